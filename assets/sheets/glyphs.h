@@ -1,0 +1,35 @@
+// Text drawn as outlines so it can be centred on its visible shape, filled,
+// haloed and emboldened the same way on tiles and on overlays.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+namespace sheets {
+
+// IPA Gothic / IPA Mincho at a pixel size, without falling back to other fonts.
+QFont gothic(double pixelSize);
+QFont mincho(double pixelSize);
+
+struct TextStyle
+{
+    QColor fill;
+    QColor halo;            // invalid: no halo
+    double haloWidth = 0;   // halo stroke width around the glyphs
+    double embolden = 0;    // extra stroke in the fill colour to thicken strokes
+};
+
+// Draws `text` so the centre of its ink box lies at `centre`.
+void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
+              const TextStyle& style);
+
+// Draws `text` squeezed or stretched so its ink box has width `width` (or
+// less, if the natural width is smaller and `stretch` is false).
+void drawTextFit(QPainter& p, const QString& text, const QFont& font, QPointF centre,
+                 double width, const TextStyle& style, bool stretch = false);
+
+} // namespace sheets

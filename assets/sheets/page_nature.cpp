@@ -1,0 +1,263 @@
+// Page 1: rivers, bridges, sea and coast, and land covers.
+
+#include "network.h"
+#include "pages.h"
+#include "palette.h"
+#include "terrain.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace sheets {
+
+namespace {
+
+void turnPainter(QPainter& p, int q)
+{
+    p.translate(16, 16);
+    p.rotate(90.0 * q);
+    p.translate(-16, -16);
+}
+
+// `way` running east-west on a bridge over a river running north-south.
+void drawBridge(QPainter& p, Way way, bool wayVertical)
+{
+    if (wayVertical) {
+        turnPainter(p, 1);
+    }
+    drawWay(p, Way::River, N | S);
+    const double river = wayWidth(Way::River) / 2.0;
+    drawWay(p, way, E | W);
+    drawBridgeRails(p, way, 16 - river, 16 + river);
+}
+
+// A river from the north flowing into the sea in the south half.
+void drawMouth(QPainter& p)
+{
+    drawCoast(p, SE | SW);
+    QPainterPath arm;
+    arm.moveTo(16, -2);
+    arm.lineTo(16, 17);
+    p.strokePath(arm, QPen(pal::bank, wayWidth(Way::River), Qt::SolidLine, Qt::FlatCap));
+    arm.lineTo(16, 19);
+    p.strokePath(arm, QPen(pal::water, wayWidth(Way::River) - 2, Qt::SolidLine, Qt::FlatCap));
+    // Shore lines bend into the river banks.
+    p.setPen(QPen(pal::bank, 1.5));
+    p.setBrush(Qt::NoBrush);
+    const double r = wayWidth(Way::River) / 2.0;
+    p.drawArc(QRectF(16 - r - 6, 10, 6, 6), 0, -90 * 16);
+    p.drawArc(QRectF(16 + r, 10, 6, 6), 180 * 16, 90 * 16);
+}
+
+void drawPond(QPainter& p)
+{
+    QPainterPath pond;
+    pond.moveTo(6, 16);
+    pond.cubicTo(5, 7, 14, 4, 20, 6);
+    pond.cubicTo(27, 8, 28, 14, 26, 20);
+    pond.cubicTo(24, 27, 16, 28, 11, 26);
+    pond.cubicTo(7, 24, 6.5, 20, 6, 16);
+    p.strokePath(pond, QPen(pal::sand, 5));
+    p.fillPath(pond, pal::water);
+    p.strokePath(pond, QPen(pal::bank, 1.3));
+    p.setPen(QPen(pal::waterLight, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 13), QPointF(17, 13));
+    p.drawLine(QPointF(16, 20), QPointF(21, 20));
+}
+
+void drawMountain(QPainter& p, bool snow)
+{
+    QPolygonF m;
+    m << QPointF(2, 27) << QPointF(13, 7) << QPointF(18, 14) << QPointF(21, 10)
+      << QPointF(30, 27);
+    p.setPen(QPen(QColor(110, 90, 60), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(snow ? QColor(170, 150, 120) : QColor(150, 186, 110));
+    p.drawPolygon(m);
+    if (snow) {
+        QPolygonF cap;
+        cap << QPointF(13, 7) << QPointF(16.2, 11.8) << QPointF(14.5, 11) << QPointF(13, 12.5)
+            << QPointF(11.5, 11) << QPointF(9.8, 12.8);
+        p.setBrush(pal::white);
+        p.drawPolygon(cap);
+    } else {
+        p.setPen(QPen(QColor(110, 150, 80), 1.0));
+        p.drawLine(QPointF(13, 7), QPointF(12, 27));
+        p.drawLine(QPointF(21, 10), QPointF(22, 27));
+    }
+}
+
+void drawPier(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), pal::water);
+    drawWaves(p, false);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(196, 170, 130));
+    p.drawRect(QRectF(11.5, -1, 9, 27));
+    p.setPen(QPen(QColor(150, 120, 80), 1.0));
+    for (double y = 3.5; y < 26; y += 3) {
+        p.drawLine(QPointF(12, y), QPointF(20, y));
+    }
+}
+
+void drawQuay(QPainter& p)
+{
+    // Concrete harbour edge: land in the south half, sea in the north.
+    p.fillRect(QRectF(0, 0, 32, 16), pal::water);
+    p.fillRect(QRectF(0, 16, 32, 16), pal::concrete);
+    p.fillRect(QRectF(0, 16, 32, 2), pal::concrete.darker(125));
+    p.setPen(QPen(pal::concrete.darker(115), 1.0));
+    for (double x = 3.5; x < 32; x += 8) {
+        p.drawLine(QPointF(x, 18), QPointF(x, 32));
+    }
+}
+
+void drawBoat(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), pal::water);
+    drawWaves(p, false);
+    QPainterPath hull;
+    hull.moveTo(4, 18);
+    hull.lineTo(28, 18);
+    hull.lineTo(24, 24);
+    hull.lineTo(8, 24);
+    hull.closeSubpath();
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(pal::white);
+    p.drawPath(hull);
+    p.setBrush(pal::red);
+    p.drawRect(QRectF(11, 12, 10, 6));
+    p.setBrush(pal::window);
+    p.drawRect(QRectF(13, 13.5, 2.5, 2));
+    p.drawRect(QRectF(17, 13.5, 2.5, 2));
+}
+
+void drawTrees(QPainter& p, Tree kind, bool dense)
+{
+    if (dense) {
+        const QPointF spots[] = {{8, 13}, {24, 11}, {16, 22}, {6, 29}, {27, 28}};
+        for (QPointF s : spots) {
+            drawTree(p, kind, s, 12);
+        }
+    } else {
+        drawTree(p, kind, {10, 15}, 12);
+        drawTree(p, kind, {23, 27}, 12);
+    }
+}
+
+} // namespace
+
+Sheet buildNaturePage()
+{
+    Sheet s(QStringLiteral("amapiconA1.bmp"), QStringLiteral("川・海・土地"), kPageRows, pal::ground);
+    auto add = [&](const QColor& ground, const DrawFn& draw, const char* name) {
+        s.add(makeTile(ground, draw), QString::fromUtf8(name));
+    };
+
+    // Rows 0-2: rivers.
+    struct Piece
+    {
+        int mask;
+        const char* name;
+    };
+    const Piece rivers[] = {
+        {E | W, "川 横"},          {N | S, "川 縦"},          {N | E | S | W, "川 十字"},
+        {E | S, "川 角┌"},         {S | W, "川 角┐"},         {N | E, "川 角└"},
+        {N | W, "川 角┘"},         {E | S | W, "川 T┬"},      {N | E | W, "川 T┴"},
+        {N | E | S, "川 T├"},      {N | S | W, "川 T┤"},      {0, nullptr},
+        {N, "川 源流(上へ)"},      {E, "川 源流(右へ)"},      {S, "川 源流(下へ)"},
+        {W, "川 源流(左へ)"},
+    };
+    for (const Piece& r : rivers) {
+        if (r.name == nullptr) {
+            add(pal::ground, drawPond, "池");
+            continue;
+        }
+        add(pal::ground, [&](QPainter& p) { drawWay(p, Way::River, r.mask); }, r.name);
+    }
+    add(pal::water, [](QPainter&) {}, "水面");
+    add(pal::water, [](QPainter& p) { drawWaves(p, true); }, "水面(波)");
+
+    // Row 3: bridges.
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Road, false); }, "橋 道路(横)");
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Road, true); }, "橋 道路(縦)");
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::MainRoad, false); }, "橋 大通り(横)");
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::MainRoad, true); }, "橋 大通り(縦)");
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Rail, false); }, "鉄橋 JR(横)");
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Rail, true); }, "鉄橋 JR(縦)");
+    // Row 4: more bridges and river mouths.
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::PrivateRail, false); },
+        "鉄橋 私鉄(横)");
+    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::PrivateRail, true); },
+        "鉄橋 私鉄(縦)");
+    const char* mouths[] = {"河口(海は下)", "河口(海は左)", "河口(海は上)", "河口(海は右)"};
+    for (int q = 0; q < 4; ++q) {
+        s.add(turned(makeTile(pal::ground, drawMouth), q), QString::fromUtf8(mouths[q]));
+    }
+
+    // Rows 5-7: coast. Names say where the sea is.
+    struct Coast
+    {
+        int sea;
+        const char* name;
+    };
+    const Coast coasts[] = {
+        {NW | NE, "海岸(海は上)"},         {NE | SE, "海岸(海は右)"},
+        {SE | SW, "海岸(海は下)"},         {SW | NW, "海岸(海は左)"},
+        {NW | NE | SE | SW, "海"},         {0, "海(波)"},
+        {NE, "海岸 出角(海は右上)"},       {SE, "海岸 出角(海は右下)"},
+        {SW, "海岸 出角(海は左下)"},       {NW, "海岸 出角(海は左上)"},
+        {NE | SW, "海岸(海は右上と左下)"}, {NW | SE, "海岸(海は左上と右下)"},
+        {NW | NE | SE, "海岸 入角(陸は左下)"}, {NE | SE | SW, "海岸 入角(陸は左上)"},
+        {SE | SW | NW, "海岸 入角(陸は右上)"}, {SW | NW | NE, "海岸 入角(陸は右下)"},
+    };
+    for (const Coast& c : coasts) {
+        if (c.sea == 0) {
+            add(pal::water, [](QPainter& p) { drawWaves(p, true); }, c.name);
+            continue;
+        }
+        add(pal::ground, [&](QPainter& p) { drawCoast(p, c.sea); }, c.name);
+    }
+    add(pal::sand, [](QPainter&) {}, "砂浜");
+    add(pal::ground, drawQuay, "岸壁(海は上)");
+
+    // Row 8: harbour and water extras.
+    add(pal::water, drawPier, "桟橋");
+    add(pal::water, drawBoat, "船");
+    add(pal::ground, [](QPainter& p) { p.fillRect(QRectF(0, 0, 32, 32), pal::sand);
+        drawTree(p, Tree::Palm, {12, 26}, 18); }, "砂浜(ヤシ)");
+    s.newRow();
+
+    // Rows 9-11: land covers.
+    add(pal::grass, drawGrass, "草地");
+    add(pal::park, [](QPainter& p) { drawTrees(p, Tree::Round, false); }, "公園(木)");
+    add(pal::forest, [](QPainter& p) { drawTrees(p, Tree::Broadleaf, true); }, "広葉樹林");
+    add(pal::forest, [](QPainter& p) { drawTrees(p, Tree::Conifer, true); }, "針葉樹林");
+    add(pal::forest, [](QPainter& p) {
+        drawTree(p, Tree::Conifer, {8, 13}, 12);
+        drawTree(p, Tree::Broadleaf, {24, 11}, 12);
+        drawTree(p, Tree::Broadleaf, {16, 22}, 12);
+        drawTree(p, Tree::Conifer, {6, 29}, 12);
+        drawTree(p, Tree::Conifer, {27, 28}, 12);
+    }, "混交林");
+    add(pal::grass, drawBamboo, "竹林");
+    add(pal::field, drawField, "畑");
+    add(pal::paddy, drawPaddy, "田");
+    add(pal::grass, drawOrchard, "果樹園");
+    add(pal::grass, drawTea, "茶畑");
+    add(pal::grass, drawFlowerBed, "花畑");
+    add(pal::ground, drawWasteland, "荒地");
+    add(pal::park, [](QPainter& p) { drawTrees(p, Tree::Blossom, false); }, "桜");
+    add(pal::ground, [](QPainter& p) { drawTree(p, Tree::Round, {16, 28}, 24); }, "木(1本)");
+    add(pal::ground, [](QPainter& p) {
+        drawTree(p, Tree::Round, {8, 16}, 12);
+        drawTree(p, Tree::Round, {24, 16}, 12);
+        drawTree(p, Tree::Round, {8, 31}, 12);
+        drawTree(p, Tree::Round, {24, 31}, 12);
+    }, "並木");
+    add(pal::ground, [](QPainter& p) { drawMountain(p, false); }, "山");
+    add(pal::ground, [](QPainter& p) { drawMountain(p, true); }, "山(岩)");
+    add(pal::park, [](QPainter&) {}, "公園(芝)");
+    return s;
+}
+
+} // namespace sheets

@@ -1,0 +1,601 @@
+// The tool sheet: overlay symbols on the key colour, the two road-number
+// plates and the three tool buttons (fill, import picture, text).
+
+#include "glyphs.h"
+#include "network.h"
+#include "pages.h"
+#include "palette.h"
+#include "pictograms.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace sheets {
+
+namespace {
+
+// Cells whose function is fixed by the editor.
+constexpr int kNationalPlate = 11;
+constexpr int kPrefecturalPlate = 17;
+constexpr int kFillTool = 45;
+constexpr int kPictureTool = 46;
+constexpr int kTextTool = 47;
+
+const QColor kRoute(228, 20, 60);
+const QColor kPlateBlue(0, 82, 164);
+const QColor kDark(40, 30, 30);
+
+// `draw` with a halo of `halo` colour, one pixel wide, around all its ink.
+DrawFn haloed(const DrawFn& draw, const QColor& halo = pal::white)
+{
+    return [draw, halo](QPainter& p) {
+        QImage ink(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        {
+            QPainter q(&ink);
+            q.setRenderHint(QPainter::Antialiasing);
+            draw(q);
+        }
+        QImage ring = ink;
+        {
+            QPainter q(&ring);
+            q.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            q.fillRect(ring.rect(), halo);
+        }
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                p.drawImage(dx, dy, ring);
+            }
+        }
+        p.drawImage(0, 0, ink);
+    };
+}
+
+DrawFn scaled(double k, const DrawFn& draw)
+{
+    return [k, draw](QPainter& p) {
+        p.translate(16, 16);
+        p.scale(k, k);
+        p.translate(-16, -16);
+        draw(p);
+    };
+}
+
+// A bold arrow pointing up, turned by `degrees` clockwise.
+void arrow(QPainter& p, double degrees)
+{
+    p.translate(16, 16);
+    p.rotate(degrees);
+    p.translate(-16, -16);
+    QPolygonF a;
+    a << QPointF(16, 2.5) << QPointF(28, 15) << QPointF(20.5, 15) << QPointF(20.5, 29.5)
+      << QPointF(11.5, 29.5) << QPointF(11.5, 15) << QPointF(4, 15);
+    if (std::fmod(degrees, 90.0) != 0.0) {
+        // Diagonal arrows are a little shorter so the tips stay inside the cell.
+        QTransform t;
+        t.translate(16, 16);
+        t.scale(0.9, 0.9);
+        t.translate(-16, -16);
+        a = t.map(a);
+    }
+    QPainterPath path;
+    path.addPolygon(a);
+    path.closeSubpath();
+    p.strokePath(path, QPen(kDark, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.strokePath(path, QPen(pal::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.fillPath(path, pal::red);
+}
+
+void circled(QPainter& p, const QString& text, const QColor& face)
+{
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(pal::white);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawEllipse(QPointF(16, 16), 12, 12);
+    drawText(p, text, gothic(18), {16, 16}, {pal::white, {}, 0, 1.0});
+}
+
+void hereBalloon(QPainter& p)
+{
+    QPainterPath b;
+    b.addRoundedRect(QRectF(1.5, 4, 29, 16), 4, 4);
+    QPolygonF tip;
+    tip << QPointF(11, 19) << QPointF(21, 19) << QPointF(16, 28);
+    b.addPolygon(tip);
+    b = b.simplified();
+    p.strokePath(b, QPen(kDark, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(b, QPen(pal::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(b, pal::red);
+    drawTextFit(p, QStringLiteral("現在地"), gothic(10), {16, 12}, 26, {pal::white, {}, 0, 0.2});
+}
+
+void hereTarget(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDark);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setBrush(pal::white);
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+    p.setBrush(pal::red);
+    p.drawEllipse(QPointF(16, 16), 11, 11);
+    p.setBrush(pal::white);
+    p.drawEllipse(QPointF(16, 16), 7.5, 7.5);
+    p.setBrush(pal::red);
+    p.drawEllipse(QPointF(16, 16), 5, 5);
+}
+
+void pin(QPainter& p, const QColor& face)
+{
+    QPainterPath pin;
+    pin.moveTo(16, 30);
+    pin.cubicTo(12, 22, 5, 18, 5, 12);
+    pin.arcTo(QRectF(5, 1, 22, 22), 180, -180);
+    pin.cubicTo(27, 18, 20, 22, 16, 30);
+    p.strokePath(pin, QPen(kDark, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(pin, face);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::white);
+    p.drawEllipse(QPointF(16, 12), 4.5, 4.5);
+}
+
+void flag(QPainter& p, bool checkered)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDark);
+    p.drawRect(QRectF(5, 2, 3, 28));
+    p.drawRect(QRectF(3, 28, 8, 2.5));
+    QRectF cloth(8, 3, 20, 14);
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(checkered ? pal::white : pal::red);
+    p.drawRect(cloth);
+    if (checkered) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kDark);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                if ((r + c) % 2 == 0) {
+                    p.drawRect(QRectF(8 + c * 20.0 / 6, 3 + r * 3.5, 20.0 / 6, 3.5));
+                }
+            }
+        }
+    }
+}
+
+void label(QPainter& p, const QString& text, const QColor& face)
+{
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(pal::white);
+    p.drawRoundedRect(QRectF(0.5, 7.5, 31, 17), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(2, 9, 28, 14), 3, 3);
+    drawText(p, text, gothic(12), {16, 16}, {pal::white, {}, 0, 0.5});
+}
+
+void bubbleHere(QPainter& p)
+{
+    QPainterPath b;
+    b.addEllipse(QRectF(1.5, 2.5, 29, 20));
+    QPolygonF tip;
+    tip << QPointF(9, 18) << QPointF(16, 20) << QPointF(7, 29);
+    b.addPolygon(tip);
+    b = b.simplified();
+    p.strokePath(b, QPen(kDark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(b, pal::yellow);
+    drawText(p, QStringLiteral("ここ!"), gothic(11), {16, 12.5}, {kDark, {}, 0, 0.4});
+}
+
+void roundSign(QPainter& p, const QColor& rim)
+{
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(pal::white);
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+}
+
+void noEntry(QPainter& p)
+{
+    roundSign(p, pal::red);
+    p.setBrush(pal::white);
+    p.drawRect(QRectF(7, 13.5, 18, 5));
+}
+
+void stopSign(QPainter& p)
+{
+    QPolygonF t;
+    t << QPointF(1.5, 4) << QPointF(30.5, 4) << QPointF(16, 29.5);
+    p.setPen(QPen(kDark, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(pal::white);
+    p.drawPolygon(t);
+    QPolygonF in;
+    in << QPointF(4.5, 6) << QPointF(27.5, 6) << QPointF(16, 26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::red);
+    p.drawPolygon(in);
+    drawTextFit(p, QStringLiteral("止まれ"), gothic(8), {16, 11.5}, 15, {pal::white, {}, 0, 0.3},
+                true);
+}
+
+void caution(QPainter& p)
+{
+    QPolygonF d;
+    d << QPointF(16, 1) << QPointF(31, 16) << QPointF(16, 31) << QPointF(1, 16);
+    p.setPen(QPen(kDark, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(pal::yellow);
+    p.drawPolygon(d);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDark);
+    p.drawRoundedRect(QRectF(14.2, 7, 3.6, 12), 1.5, 1.5);
+    p.drawEllipse(QPointF(16, 23), 2.2, 2.2);
+}
+
+void construction(QPainter& p)
+{
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(pal::yellow);
+    p.drawRect(QRectF(1.5, 9.5, 29, 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDark);
+    for (int i = 0; i < 5; ++i) {
+        QPolygonF s;
+        const double x = 2 + i * 7;
+        s << QPointF(x, 19) << QPointF(x + 3.5, 19) << QPointF(x + 9.5, 10) << QPointF(x + 6, 10);
+        p.drawPolygon(s.intersected(QPolygonF(QRectF(2, 10, 28, 9))));
+    }
+    p.setBrush(kDark);
+    p.drawRect(QRectF(5, 19.5, 2.5, 11));
+    p.drawRect(QRectF(24.5, 19.5, 2.5, 11));
+}
+
+void oneWay(QPainter& p)
+{
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(pal::white);
+    p.drawRect(QRectF(0.5, 8.5, 31, 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::signBlue);
+    p.drawRect(QRectF(2, 10, 28, 12));
+    QPolygonF a;
+    a << QPointF(5, 14.5) << QPointF(19, 14.5) << QPointF(19, 11.5) << QPointF(27, 16)
+      << QPointF(19, 20.5) << QPointF(19, 17.5) << QPointF(5, 17.5);
+    p.setBrush(pal::white);
+    p.drawPolygon(a);
+}
+
+void crossingSign(QPainter& p)
+{
+    p.setPen(QPen(kDark, 1.0));
+    p.setBrush(pal::white);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::signBlue);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 2, 2);
+    QPolygonF t;
+    t << QPointF(16, 5) << QPointF(28, 26) << QPointF(4, 26);
+    p.setBrush(pal::white);
+    p.drawPolygon(t);
+    p.save();
+    p.translate(16 - 16 * 0.5, 17 - 16 * 0.5);
+    p.scale(0.5, 0.5);
+    picto::walker(p, kDark);
+    p.restore();
+    p.setBrush(kDark);
+    for (int i = 0; i < 4; ++i) {
+        p.drawRect(QRectF(8 + i * 4.5, 24, 2.5, 1.5));
+    }
+}
+
+// Route dots along the centre line of a two-edge piece; the spacing repeats
+// with the cell so a route joins across cells like the roads beneath it.
+void routeLine(QPainter& p, int mask)
+{
+    const QPainterPath path = centreLine(mask);
+    const double inner = path.length() - 4.0;
+    for (double d : {4.0, 12.0, 20.0, 28.0}) {
+        const QPointF c = path.pointAtPercent(path.percentAtLength(2.0 + d * inner / 32.0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal::white);
+        p.drawEllipse(c, 4.0, 4.0);
+        p.setBrush(kRoute);
+        p.drawEllipse(c, 2.8, 2.8);
+    }
+}
+
+// A straight route with an arrowhead pointing east, turned by q quarter turns.
+void routeArrow(QPainter& p, int q)
+{
+    p.translate(16, 16);
+    p.rotate(90.0 * q);
+    p.translate(-16, -16);
+    for (double x : {4.0, 28.0}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal::white);
+        p.drawEllipse(QPointF(x, 16), 4.0, 4.0);
+        p.setBrush(kRoute);
+        p.drawEllipse(QPointF(x, 16), 2.8, 2.8);
+    }
+    QPolygonF head;
+    head << QPointF(10, 8) << QPointF(22, 16) << QPointF(10, 24) << QPointF(12, 16);
+    QPainterPath h;
+    h.addPolygon(head);
+    h.closeSubpath();
+    p.strokePath(h, QPen(pal::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(h, kRoute);
+}
+
+void highlightRing(QPainter& p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal::white, 5.0));
+    p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+    p.setPen(QPen(kRoute, 3.0));
+    p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+}
+
+void nationalPlate(QPainter& p)
+{
+    QPolygonF outer;
+    outer << QPointF(1.5, 2.5) << QPointF(30.5, 2.5) << QPointF(30.5, 19) << QPointF(16, 30.5)
+          << QPointF(1.5, 19);
+    p.setPen(QPen(kDark, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(pal::white);
+    p.drawPolygon(outer);
+    QPolygonF face;
+    face << QPointF(3.5, 4.5) << QPointF(28.5, 4.5) << QPointF(28.5, 18.1) << QPointF(16, 28)
+         << QPointF(3.5, 18.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlateBlue);
+    p.drawPolygon(face);
+}
+
+void prefecturalPlate(QPainter& p)
+{
+    QPolygonF outer;
+    outer << QPointF(0.5, 14.5) << QPointF(7, 3) << QPointF(25, 3) << QPointF(31.5, 14.5)
+          << QPointF(25, 26) << QPointF(7, 26);
+    p.setPen(QPen(kDark, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(pal::white);
+    p.drawPolygon(outer);
+    QPolygonF face;
+    face << QPointF(2.8, 14.5) << QPointF(8.2, 5) << QPointF(23.8, 5) << QPointF(29.2, 14.5)
+         << QPointF(23.8, 24) << QPointF(8.2, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlateBlue);
+    p.drawPolygon(face);
+}
+
+// The face of a tool button: raised, light grey, clearly not a map symbol.
+void button(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, QColor(250, 250, 252));
+    g.setColorAt(1, QColor(206, 210, 218));
+    p.fillRect(QRect(0, 0, 32, 32), g);
+    p.setPen(QColor(90, 96, 110));
+    p.drawRect(QRect(0, 0, 31, 31));
+    p.setPen(pal::white);
+    p.drawLine(1, 1, 30, 1);
+    p.drawLine(1, 1, 1, 30);
+    p.setPen(QColor(160, 166, 178));
+    p.drawLine(2, 30, 30, 30);
+    p.drawLine(30, 2, 30, 30);
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void fillTool(QPainter& p)
+{
+    button(p);
+    // A tipped paint bucket pouring onto a colour patch.
+    p.fillRect(QRectF(4, 24, 24, 4), QColor(60, 140, 230));
+    p.setPen(QPen(QColor(40, 60, 100), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4, 24, 24, 4));
+    p.save();
+    p.translate(13, 13);
+    p.rotate(-35);
+    p.setPen(QPen(QColor(50, 50, 60), 1.2));
+    p.setBrush(QColor(230, 230, 236));
+    p.drawRect(QRectF(-6, -6, 12, 12));
+    p.setBrush(QColor(60, 140, 230));
+    p.drawRect(QRectF(-6, -6, 12, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-5, -12, 10, 10), 0, 180 * 16);
+    p.restore();
+    QPainterPath drip;
+    drip.moveTo(22, 9);
+    drip.cubicTo(25, 13, 25, 17, 23.5, 20);
+    drip.cubicTo(22, 22, 20, 20, 21, 17);
+    drip.closeSubpath();
+    p.setPen(QPen(QColor(30, 80, 160), 0.8));
+    p.setBrush(QColor(60, 140, 230));
+    p.drawPath(drip);
+}
+
+void pictureTool(QPainter& p)
+{
+    button(p);
+    const QRectF photo(4, 7, 20, 17);
+    p.setPen(QPen(QColor(60, 60, 70), 1.0));
+    p.setBrush(QColor(160, 210, 250));
+    p.drawRect(photo);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 200, 40));
+    p.drawEllipse(QPointF(9, 12), 2.2, 2.2);
+    QPolygonF hill;
+    hill << QPointF(4.5, 23.5) << QPointF(12, 15) << QPointF(16, 19) << QPointF(19, 16.5)
+         << QPointF(23.5, 21) << QPointF(23.5, 23.5);
+    p.setBrush(QColor(80, 160, 80));
+    p.drawPolygon(hill);
+    // An arrow bringing the picture into the cell.
+    QPolygonF a;
+    a << QPointF(29, 3) << QPointF(29, 6) << QPointF(24, 11) << QPointF(26.5, 13.5)
+      << QPointF(18, 14) << QPointF(18.5, 5.5) << QPointF(21, 8) << QPointF(26, 3);
+    p.setPen(QPen(QColor(20, 100, 40), 1.0));
+    p.setBrush(QColor(40, 170, 70));
+    p.drawPolygon(a);
+}
+
+void textTool(QPainter& p)
+{
+    button(p);
+    drawText(p, QStringLiteral("文字"), gothic(14), {16, 15.5},
+             {pal::white, pal::rail, 3.0, 0.6});
+    p.setPen(QPen(QColor(60, 60, 70), 1.0));
+    p.drawLine(QPointF(6, 26.5), QPointF(26, 26.5));
+}
+
+void personOverlay(QPainter& p)
+{
+    picto::walker(p, kDark);
+}
+
+} // namespace
+
+Sheet buildToolSheet()
+{
+    Sheet s(QStringLiteral("amapiconB0.bmp"), QStringLiteral("ツール・重ね記号"), kToolRows,
+            pal::key);
+    auto add = [&](const DrawFn& draw, const char* name) {
+        s.add(makeOverlay(draw), QString::fromUtf8(name));
+    };
+
+    // Rows 0-1: arrows in eight directions.
+    const char* arrows[] = {"矢印↑", "矢印↗", "矢印→", "矢印↘", "矢印↓", "矢印↙", "矢印←", "矢印↖"};
+    for (int i = 0; i < 8; ++i) {
+        add([i](QPainter& p) { arrow(p, 45.0 * i); }, arrows[i]);
+    }
+    add(hereBalloon, "現在地(吹き出し)");
+    add(hereTarget, "現在地(丸)");
+    add([](QPainter& p) { pin(p, pal::red); }, "ピン(赤)");
+    s.put(kNationalPlate, makeOverlay(nationalPlate), QStringLiteral("国道番号板"));
+
+    // Row 2.
+    add([](QPainter& p) { pin(p, pal::blue); }, "ピン(青)");
+    add([](QPainter& p) { flag(p, false); }, "旗");
+    add([](QPainter& p) { flag(p, true); }, "ゴール旗");
+    add([](QPainter& p) {
+        p.setPen(QPen(kDark, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        picto::star(p, pal::yellow, {16, 17}, 15, 6.2);
+    }, "星");
+    add(haloed([](QPainter& p) { picto::heart(p, QColor(236, 60, 110)); }), "ハート");
+    s.put(kPrefecturalPlate, makeOverlay(prefecturalPlate), QStringLiteral("県道番号板"));
+
+    // Rows 3-5: numbers and letters in circles.
+    const QColor numbers(210, 30, 40);
+    const QColor letters(20, 90, 180);
+    for (int n = 1; n <= 9; ++n) {
+        s.add(makeOverlay([&](QPainter& p) { circled(p, QString::number(n), numbers); }),
+              QStringLiteral("丸数字%1").arg(n));
+    }
+    for (const char* l : {"A", "B", "C", "D"}) {
+        s.add(makeOverlay([&](QPainter& p) { circled(p, QString::fromLatin1(l), letters); }),
+              QStringLiteral("丸文字") + QString::fromLatin1(l));
+    }
+    add([](QPainter& p) {
+        picto::signSquare(p, pal::signBlue);
+        picto::letterP(p, pal::white);
+    }, "駐車場P");
+    add([](QPainter& p) { label(p, QStringLiteral("入口"), pal::green); }, "入口");
+    add([](QPainter& p) { label(p, QStringLiteral("出口"), QColor(226, 110, 20)); }, "出口");
+    add([](QPainter& p) {
+        picto::signSquare(p, pal::green);
+        scaled(0.8, [](QPainter& q) { picto::info(q, pal::white); })(p);
+    }, "案内所i");
+    add(haloed([](QPainter& p) {
+        p.setPen(QPen(kDark, 1.0));
+        p.setBrush(pal::white);
+        p.drawEllipse(QPointF(16, 17), 10, 10);
+        QPolygonF n;
+        n << QPointF(16, 8) << QPointF(20, 17) << QPointF(12, 17);
+        QPolygonF sth;
+        sth << QPointF(16, 26) << QPointF(20, 17) << QPointF(12, 17);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal::red);
+        p.drawPolygon(n);
+        p.setBrush(kDark);
+        p.drawPolygon(sth);
+        drawText(p, QStringLiteral("N"), gothic(8), {16, 3.5}, {kDark, {}, 0, 0.6});
+    }), "方位(北)");
+
+    // Row 6: people and vehicles.
+    add(haloed(personOverlay), "歩行者");
+    add(haloed([](QPainter& p) { picto::car(p, pal::red, pal::white); }), "車");
+    add(haloed([](QPainter& p) { picto::bus(p, pal::green, pal::white); }), "バス");
+    add(haloed([](QPainter& p) { picto::train(p, pal::blue, pal::white); }), "電車");
+    add([](QPainter& p) { picto::trafficLight(p, false); }, "信号機");
+    add(haloed([](QPainter& p) { picto::bicycle(p, kDark); }), "自転車");
+
+    // Row 7: more signs, then the three tool buttons.
+    add(haloed([](QPainter& p) { picto::taxi(p, QColor(230, 170, 0), kDark); }), "タクシー");
+    add([](QPainter& p) {
+        picto::signSquare(p, pal::signBlue);
+        scaled(0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); })(p);
+    }, "トイレ");
+    add([](QPainter& p) {
+        picto::signSquare(p, pal::signBlue);
+        scaled(0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); })(p);
+    }, "車いす");
+    s.put(kFillTool, makeTile(pal::white, fillTool), QStringLiteral("[ツール] 塗りつぶし"));
+    s.put(kPictureTool, makeTile(pal::white, pictureTool), QStringLiteral("[ツール] 画像の取り込み"));
+    s.put(kTextTool, makeTile(pal::white, textTool), QStringLiteral("[ツール] 文字"));
+
+    // Rows 8-9: route lines that follow the road pieces.
+    const struct
+    {
+        int mask;
+        const char* name;
+    } routes[] = {{E | W, "経路 横"}, {N | S, "経路 縦"}, {E | S, "経路 角┌"},
+                  {S | W, "経路 角┐"}, {N | E, "経路 角└"}, {N | W, "経路 角┘"}};
+    for (const auto& r : routes) {
+        add([&](QPainter& p) { routeLine(p, r.mask); }, r.name);
+    }
+    const char* routeArrows[] = {"経路 矢印→", "経路 矢印↓", "経路 矢印←", "経路 矢印↑"};
+    for (int q = 0; q < 4; ++q) {
+        add([q](QPainter& p) { routeArrow(p, q); }, routeArrows[q]);
+    }
+    add(highlightRing, "囲み(丸)");
+    add(bubbleHere, "ここ!");
+
+    // Row 10: traffic signs.
+    add(noEntry, "進入禁止");
+    add(stopSign, "一時停止");
+    add(caution, "注意");
+    add(construction, "工事中");
+    add(oneWay, "一方通行");
+    add(crossingSign, "横断歩道");
+
+    // Row 11: places to visit.
+    add([](QPainter& p) {
+        picto::signSquare(p, pal::green);
+        scaled(0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); })(p);
+    }, "撮影スポット");
+    add([](QPainter& p) {
+        picto::signSquare(p, QColor(226, 110, 20));
+        scaled(0.78, [](QPainter& q) { picto::cup(q, pal::white); })(p);
+    }, "カフェ");
+    add([](QPainter& p) {
+        picto::signSquare(p, QColor(226, 110, 20));
+        scaled(0.78, [](QPainter& q) { picto::cutlery(q, pal::white); })(p);
+    }, "食事");
+    add([](QPainter& p) {
+        picto::signSquare(p, QColor(226, 110, 20));
+        scaled(0.78, [](QPainter& q) { picto::cart(q, pal::white); })(p);
+    }, "買い物");
+    add([](QPainter& p) {
+        picto::signSquare(p, pal::red);
+        scaled(0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); })(p);
+    }, "病院・医療");
+    add(haloed([](QPainter& p) { picto::sakura(p, QColor(246, 160, 190), QColor(220, 80, 120)); }),
+        "桜");
+    return s;
+}
+
+} // namespace sheets

@@ -1,0 +1,340 @@
+#include "app/ui/Form1.h"
+
+#include "app/AppInfo.h"
+#include "app/MainLayout.h"
+#include "app/ToolbarTable.h"
+#include "app/ui/FilePanel.h"
+#include "app/ui/HoverHighlight.h"
+#include "app/ui/InputFilter.h"
+#include "app/ui/SettingsPanel.h"
+#include "app/ui/TitleBar.h"
+#include "app/ui/ToolbarImage.h"
+#include "canvas/NewMap.h"
+#include "canvas/WheelScroll.h"
+#include "canvas/ui/ViewportView.h"
+#include "link/ProgramFamily.h"
+#include "platform/Services.h"
+#include "platform/TextFont.h"
+#include "tools/PaletteLayout.h"
+#include "tools/ui/PaletteFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace qev {
+
+Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_services(services), m_editor(services, commandLine)
+{
+    setWindowTitle(family::Caption);
+    setFixedSize(layout::WindowInner);
+    setFont(MakeFont({fonts::Gothic, 9}));
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colours::WindowGreen.ToQColor());
+    setPalette(background);
+
+    BuildControls();
+    RunStartUp();
+
+    new InputFilter(
+        *this, [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
+        [this](const QWheelEvent& event) { ScrollByWheelEvent(event); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildControls()
+{
+    // Back to front: labels and images first, then the windowed controls, panels last.
+    m_versionBar = new TitleBar(MakeFont({fonts::PGothic, 9}), Qt::AlignRight, this);
+    m_versionBar->setGeometry(0, 0, 730, layout::VersionBarHeight);
+    m_versionBar->SetCaption(QStringLiteral("Ver"));
+
+    for (const ToolbarEntry& entry : ToolbarEntries()) {
+        if (entry.place != ToolbarPlace::TopRow && entry.place != ToolbarPlace::BottomRow)
+            continue;
+        auto* image = new ToolbarImage(entry.index, QString::fromLatin1(entry.art),
+                                       QString::fromUtf16(entry.tooltip), this);
+        image->move(entry.position);
+        m_images[entry.index] = image;
+    }
+
+    m_labelLnk = new QLabel(QStringLiteral("*"), this);
+    m_labelLnk->setGeometry(2, 0, 703, 12);
+    m_labelLnk->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_labelLnk->setFont(MakeFont({fonts::PGothic, 9, true}));
+    QPalette bannerColours = m_labelLnk->palette();
+    bannerColours.setColor(QPalette::WindowText, colours::ShadowTeal.ToQColor());
+    m_labelLnk->setPalette(bannerColours);
+    m_labelLnk->hide();
+
+    m_highlights[0] = new HoverHighlight(this);
+
+    m_viewport = new ViewportView(m_editor.Canvas(), this);
+    m_paletteFrame = new PaletteFrame(m_editor.TilePalette(), m_editor.Tools(), this);
+    m_hScroll1 = new QScrollBar(Qt::Horizontal, this);
+    m_vScroll1 = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_hScroll1, m_vScroll1}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+    }
+    m_hScroll1->setGeometry(232, 544, 537, layout::ScrollBarThickness);
+    m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
+
+    m_filePanel = new FilePanel(this);
+    m_settingsPanel = new SettingsPanel(this);
+    m_highlights[1] = m_settingsPanel->Highlight();
+    m_highlights[2] = m_filePanel->Highlight();
+    m_images[20] = m_filePanel->CloseImage();
+    m_images[21] = m_settingsPanel->CloseImage();
+
+    ConnectCanvas();
+    ConnectToolbar();
+}
+
+void Form1::RunStartUp()
+{
+    m_editor.HookWindow();
+    m_editor.PrepareSettingsAndDesktopFolders();
+    QGuiApplication::setApplicationDisplayName(family::Caption);
+
+    m_versionBar->resize(width(), m_versionBar->height());
+    m_versionBar->SetCaption(VersionText(family::MajorVersion, family::MinorVersion));
+
+    const MainLayout main = LayOutMainWindow(size(), m_vScroll1->width(), layout::ToolbarImageSize,
+                                             layout::BottomRowLeft);
+    m_vScroll1->setGeometry(main.vScroll1);
+    m_hScroll1->setGeometry(main.hScroll1);
+    m_viewport->setGeometry(main.viewport);
+    m_editor.Canvas().Viewport().SetViewportSize(main.viewport.size());
+
+    m_editor.LoadPalette();
+
+    for (const ToolbarEntry& entry : ToolbarEntries()) {
+        if (entry.place == ToolbarPlace::BottomRow)
+            m_images[entry.index]->move(entry.position.x(), main.bottomRowTop);
+    }
+    m_paletteFrame->ApplyLayout(LayOutPalette(layout::PaletteFrameTopLeft,
+                                              m_images[5]->y(), Palette::ContainerSize,
+                                              layout::PaletteBarWidth, layout::PageButtonHeight));
+
+    m_filePanel->move(layout::FilePanelPos);
+    m_settingsPanel->move(layout::SettingsPanelPos);
+
+    m_editor.Canvas().LayOutGrid(QSize(1024, 768));
+    m_settingsPanel->Text1(0)->setText(QStringLiteral("12"));
+    m_settingsPanel->Text1(1)->setText(QStringLiteral("10"));
+
+    m_editor.PrepareDataFolder();
+    m_filePanel->LabelAlb()->setText(m_editor.Folders().data + u'/');
+    m_filePanel->LabelAlb()->adjustSize();
+
+    if (m_editor.TorkaMode()) {
+        m_labelLnk->setText(QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));
+        m_labelLnk->show();
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_viewport->setFocus();
+    QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
+}
+
+void Form1::ConnectCanvas()
+{
+    MapCanvas& canvas = m_editor.Canvas();
+    m_editor.SetPanelOpenQuery([this] { return PanelOpen(); });
+
+    for (int i = 0; i < 2; ++i) {
+        connect(m_settingsPanel->Text1(i), &QLineEdit::textChanged, this, [this] {
+            m_editor.Canvas().SetMapSize(m_settingsPanel->Text1(0)->text(),
+                                         m_settingsPanel->Text1(1)->text());
+        });
+    }
+    connect(&canvas, &MapCanvas::SizeLabelChanged, this, [this] {
+        m_settingsPanel->LabelS()->setText(m_editor.Canvas().SizeLabel());
+    });
+    connect(&canvas, &MapCanvas::ViewportChanged, this, [this] {
+        const CanvasViewport& view = m_editor.Canvas().Viewport();
+        const auto mirror = [](QScrollBar* bar, const ScrollBarState& state) {
+            const QSignalBlocker blocker(bar);
+            bar->setRange(0, state.maximum);
+            bar->setValue(state.value);
+            bar->setVisible(state.visible);
+        };
+        mirror(m_hScroll1, view.Horizontal());
+        mirror(m_vScroll1, view.Vertical());
+    });
+    connect(m_hScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { m_editor.Canvas().Viewport().SetHorizontalValue(value); });
+    connect(m_vScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { m_editor.Canvas().Viewport().SetVerticalValue(value); });
+
+    connect(m_viewport, &ViewportView::CanvasDoubleClicked, this,
+            [this] { m_editor.TilePalette().ApplyTile(); });
+    connect(m_viewport, &ViewportView::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_versionBar, &TitleBar::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_paletteFrame, &PaletteFrame::FocusCanvasRequested, this, &Form1::FocusCanvas);
+    connect(&m_editor.TilePalette(), &Palette::SheetProblem, this, [this] {
+        QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
+    });
+}
+
+void Form1::ConnectToolbar()
+{
+    for (auto& [index, image] : m_images) {
+        connect(image, &ToolbarImage::Moved, this, &Form1::ShowHighlight);
+        connect(image, &ToolbarImage::Clicked, this, &Form1::ClickCommandOption);
+    }
+}
+
+ToolbarImage* Form1::CommandOption(int index) const
+{
+    const auto it = m_images.find(index);
+    return it == m_images.end() ? nullptr : it->second;
+}
+
+bool Form1::PanelOpen() const
+{
+    return m_filePanel->isVisible() || m_settingsPanel->isVisible();
+}
+
+void Form1::FocusCanvas()
+{
+    m_viewport->setFocus();
+}
+
+void Form1::ClickCommandOption(int index)
+{
+    HideHighlight();
+    const ToolbarEntry* entry = FindToolbarEntry(index);
+    if (!entry)
+        return;
+    switch (entry->action) {
+    case ToolbarAction::ShowSettings:
+        m_settingsPanel->show();
+        m_settingsPanel->raise();
+        break;
+    case ToolbarAction::OpenManual:
+        m_editor.Links().OpenManual();
+        break;
+    case ToolbarAction::OpenHomePage:
+        m_editor.Links().OpenHomePage();
+        break;
+    case ToolbarAction::StartTextImageSibling:
+        m_editor.Links().StartTextImageSibling();
+        break;
+    case ToolbarAction::StartIconSibling:
+        m_editor.Links().StartIconSibling();
+        break;
+    case ToolbarAction::Undo:
+        m_editor.Canvas().RestoreUndoSnapshot();
+        break;
+    case ToolbarAction::NewMap:
+        NewMap(m_editor.Canvas(), m_services.dialogs);
+        break;
+    case ToolbarAction::CloseFilePanel:
+        m_filePanel->hide();
+        FocusCanvas();
+        break;
+    case ToolbarAction::CloseSettingsPanel:
+        m_settingsPanel->hide();
+        FocusCanvas();
+        break;
+    case ToolbarAction::CopyToClipboard:
+    case ToolbarAction::Print:
+    case ToolbarAction::SavePngAndOpen:
+    case ToolbarAction::ShowPreview:
+    case ToolbarAction::ShowSavePanel:
+    case ToolbarAction::ShowOpenPanel:
+    case ToolbarAction::SavePngAndPaint:
+        break;
+    }
+}
+
+void Form1::ShowHighlight(int index)
+{
+    m_hoverMask = HoverMaskFor(index);
+    const ToolbarImage* image = CommandOption(index);
+    m_highlights[std::size_t(m_hoverMask)]->ShowOver(image->geometry());
+}
+
+void Form1::HideHighlight()
+{
+    m_highlights[std::size_t(m_hoverMask)]->hide();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!childAt(event->position().toPoint()))
+        HideHighlight();
+}
+
+void Form1::ScrollByWheelEvent(const QWheelEvent& event)
+{
+    if (event.angleDelta().y() == 0 && event.angleDelta().x() != 0)
+        return; // a horizontal wheel does not scroll here
+    const QRect frame = frameGeometry();
+    const QPoint pointer = event.globalPosition().toPoint();
+    Palette& palette = m_editor.TilePalette();
+    CanvasViewport& view = m_editor.Canvas().Viewport();
+    const WheelStep step = ScrollByWheel(
+        MakeWheelWParam(event.angleDelta().y()), MakeWheelLParam(pointer.x(), pointer.y()),
+        WheelWindow{frame.left(), frame.top(), frame.height(), m_viewport->x()},
+        {palette.ScrollValue(), palette.ScrollMaximum()},
+        {view.Vertical().value, view.Vertical().maximum},
+        {view.Horizontal().value, view.Horizontal().maximum});
+    switch (step.bar) {
+    case WheelBar::Palette:
+        if (step.value != palette.ScrollValue()) {
+            palette.SetScrollValue(step.value);
+            FocusCanvas();
+        }
+        break;
+    case WheelBar::CanvasVertical:
+        view.SetVerticalValue(step.value);
+        break;
+    case WheelBar::CanvasHorizontal:
+        view.SetHorizontalValue(step.value);
+        break;
+    }
+}
+
+void Form1::ShowSheetProblems()
+{
+    const QStringList problems = m_editor.TilePalette().TakeProblems();
+    if (problems.isEmpty())
+        return;
+    MessageRequest request;
+    request.text = problems.join(QStringLiteral("\n\n"));
+    request.title = family::Caption;
+    request.icon = MessageIcon::Warning;
+    m_services.dialogs.MessageBox(request);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Every close request ends the program: nothing is asked and nothing can cancel it.
+    event->accept();
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    m_editor.RunExitSequence({});
+}
+
+} // namespace qev

@@ -1,0 +1,57 @@
+#include "app/ui/Panel.h"
+
+#include "app/MainLayout.h"
+#include "app/ToolbarTable.h"
+#include "app/ui/HoverHighlight.h"
+#include "app/ui/TitleBar.h"
+#include "app/ui/ToolbarImage.h"
+#include "platform/TextFont.h"
+
+#include <QMouseEvent>
+
+namespace qev {
+
+namespace {
+constexpr int TitleHeight = 48;
+}
+
+Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setMouseTracking(true);
+    resize(size);
+
+    m_title = new TitleBar(MakeFont({fonts::PGothic, 12}), Qt::AlignLeft, this);
+    m_title->SetCaption(title);
+    Place(m_title, QRect(0, 0, size.width(), TitleHeight));
+    connect(m_title, &TitleBar::PointerMoved, this, &Panel::PointerMoved);
+
+    const ToolbarEntry* entry = FindToolbarEntry(closeIndex);
+    m_close = new ToolbarImage(closeIndex, QString::fromLatin1(entry->art),
+                               QString::fromUtf16(entry->tooltip), this);
+    Place(m_close, QPoint(closeLeft, 0));
+    m_highlight = new HoverHighlight(this);
+    hide();
+}
+
+void Panel::Place(QWidget* child, QRect designRect)
+{
+    child->setGeometry(designRect.translated(frameWidth(), frameWidth()));
+}
+
+void Panel::Place(QWidget* child, QPoint designPos)
+{
+    child->move(designPos + QPoint(frameWidth(), frameWidth()));
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!childAt(event->position().toPoint()))
+        emit PointerMoved();
+}
+
+} // namespace qev

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+
+namespace qev {
+
+class HoverHighlight;
+class TitleBar;
+class ToolbarImage;
+
+// A slide-in panel `PictureM`: a framed box in the desktop's face colour with a dark title
+// bar, a close image at the bar's right end and its own hover highlight. Children are placed
+// at design positions inside the frame.
+class Panel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QWidget* parent);
+
+    TitleBar* Title() const { return m_title; }
+    ToolbarImage* CloseImage() const { return m_close; }
+    HoverHighlight* Highlight() const { return m_highlight; }
+
+    // Puts a child at a design position inside the frame.
+    void Place(QWidget* child, QRect designRect);
+    void Place(QWidget* child, QPoint designPos);
+
+signals:
+    // The pointer moved over the panel's own background or its title bar.
+    void PointerMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    TitleBar* m_title;
+    ToolbarImage* m_close;
+    HoverHighlight* m_highlight;
+};
+
+} // namespace qev

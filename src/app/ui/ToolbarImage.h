@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace qev {
+
+// One toolbar image `CommandOption(index)`: shows its 48 x 48 picture and tooltip, reports
+// pointer moves over it and left-button clicks.
+class ToolbarImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ToolbarImage(int index, const QString& art, const QString& tooltip, QWidget* parent = nullptr);
+
+    int Index() const { return m_index; }
+
+signals:
+    void Moved(int index);
+    void Clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_index;
+    QPixmap m_picture;
+    bool m_pressed = false;
+};
+
+} // namespace qev

@@ -1,0 +1,113 @@
+#include "canvas/KeyHandler.h"
+
+#include "canvas/CellGeometry.h"
+#include "canvas/MapCanvas.h"
+#include "canvas/TileStepper.h"
+#include "platform/Dialogs.h"
+#include "platform/FileTests.h"
+#include "platform/PictureFile.h"
+#include "platform/WindowsKeys.h"
+
+namespace qev {
+
+KeyHandler::KeyHandler(Context context) : m_context(std::move(context)) {}
+
+void KeyHandler::HandleKey(int keyCode, int shiftState)
+{
+    if (m_context.panelOpen && m_context.panelOpen())
+        return;
+
+    switch (keyCode) {
+    case keys::Enter:
+        m_context.tiles.ReselectTile();
+        break;
+    case keys::Space:
+        if (shiftState == 0)
+            m_context.tiles.SelectNextTile();
+        else
+            m_context.tiles.SelectPreviousTile();
+        break;
+    case keys::PageUp:
+        m_context.tiles.SelectPreviousTile();
+        break;
+    case keys::PageDown:
+        m_context.tiles.SelectNextTile();
+        break;
+    case keys::Left:
+    case keys::Up:
+    case keys::Right:
+    case keys::Down:
+        MoveCursor(keyCode);
+        break;
+    case keys::Delete:
+        ClearCell();
+        break;
+    default:
+        break;
+    }
+
+    if (keyCode == keys::F12 && shiftState == keys::ShiftBit)
+        PasteFromSettingsFolder();
+}
+
+void KeyHandler::MoveCursor(int keyCode)
+{
+    MapCanvas& canvas = m_context.canvas;
+    QPoint pos = canvas.CursorPos();
+    const QSize map = canvas.Picture1().Size();
+    switch (keyCode) {
+    case keys::Left:
+        if (pos.x() - CellSize >= 0)
+            pos.rx() -= CellSize;
+        break;
+    case keys::Up:
+        if (pos.y() - CellSize >= 0)
+            pos.ry() -= CellSize;
+        break;
+    case keys::Right:
+        if (map.width() > pos.x() + CellSize)
+            pos.rx() += CellSize;
+        break;
+    case keys::Down:
+        if (map.height() > pos.y() + CellSize)
+            pos.ry() += CellSize;
+        break;
+    default:
+        break;
+    }
+    canvas.SetCursorPos(pos);
+}
+
+void KeyHandler::ClearCell()
+{
+    MapCanvas& canvas = m_context.canvas;
+    canvas.TakeUndoSnapshot();
+    const QPoint at = canvas.CursorPos();
+    canvas.Picture1().FillBox(at.x(), at.y(), at.x() + CellSize - 1, at.y() + CellSize - 1,
+                              colours::White);
+}
+
+void KeyHandler::PasteFromSettingsFolder()
+{
+    MapCanvas& canvas = m_context.canvas;
+    canvas.TakeUndoSnapshot();
+    if (!NormalFileExists(m_context.settingsFolder + QStringLiteral("/vapp5m.sys")))
+        return;
+    // A missing or unreadable picture leaves nothing to paste; the snapshot stays taken.
+    const LoadedPicture loaded = LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
+    if (!loaded.Ok())
+        return;
+    Surface& scratch = canvas.Picture2();
+    scratch.SetPicture(loaded.picture);
+    canvas.Picture1().PaintAt(scratch.TakeImage(), canvas.CursorPos());
+
+    MessageRequest question;
+    question.text = QStringLiteral("よろしいですか？");
+    question.title = m_context.caption;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultAnswer = AnswerYes;
+    if (m_context.dialogs.MessageBox(question) == AnswerNo)
+        canvas.RestoreUndoSnapshot();
+}
+
+} // namespace qev

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "canvas/CanvasViewport.h"
+#include "platform/Surface.h"
+
+#include <QLine>
+#include <QObject>
+#include <QPoint>
+#include <QStringView>
+#include <QVector>
+
+namespace qev {
+
+// The map and everything that belongs to it: the canvas `Picture1` whose drawing surface is
+// the map image (32 W x 32 H pixels inside a one-pixel frame), the undo snapshot
+// `PictureUndo`, the shared scratch picture `Picture2`, the cell cursor `Shape1`, the drop
+// shadow `Label4`, the size label `LabelS`, the grid and the viewport that places the canvas.
+// Every edit of the map goes through Picture1's operations; the view listens to the signals.
+class MapCanvas : public QObject
+{
+    Q_OBJECT
+
+public:
+    MapCanvas();
+
+    Surface& Picture1() { return m_picture1; }
+    const Surface& Picture1() const { return m_picture1; }
+    Surface& PictureUndo() { return m_pictureUndo; }
+    Surface& Picture2() { return m_picture2; }
+    CanvasViewport& Viewport() { return m_viewport; }
+    const CanvasViewport& Viewport() const { return m_viewport; }
+
+    // Top-left of the cell cursor Shape1 in map-image pixels (a multiple of 32).
+    QPoint CursorPos() const { return m_cursor; }
+    void SetCursorPos(QPoint pos);
+    // Places the cursor on the cell under a mouse press at `at` on the drawing surface.
+    void PlaceCursor(QPoint at);
+
+    // Outer size of the drop shadow Label4; set by the size rule only.
+    QSize ShadowSize() const { return m_shadowSize; }
+    // Caption of the size label LabelS.
+    QString SizeLabel() const { return m_sizeLabel; }
+
+    // Sets the canvas to an outer size and lays out the grid lines over its drawing surface
+    // as it is then: 31 vertical and 23 horizontal dotted lines, one every 32 pixels. Run once
+    // at start, before the first size.
+    void LayOutGrid(QSize outer);
+    const QVector<QLine>& GridLines() const { return m_grid; }
+
+    // The size rule, run for every change of either size field. Applies a valid size (canvas,
+    // shadow, size label, cursor to (0, 0), viewport) and returns true; ignores anything else.
+    bool SetMapSize(QStringView widthText, QStringView heightText);
+
+    // Copies the map image into the undo snapshot.
+    void TakeUndoSnapshot();
+    // Copies the snapshot back into the map image, with the snapshot's size; nothing happens
+    // before the first snapshot.
+    void RestoreUndoSnapshot();
+    // Makes the whole map image white; size, cursor and snapshot stay.
+    void ClearMap();
+
+signals:
+    // Part of the map image changed (rectangle in map-image pixels).
+    void ImageChanged(const QRect& rect);
+    // The canvas's size changed.
+    void CanvasResized();
+    void CursorMoved();
+    void SizeLabelChanged();
+    void ShadowResized();
+    // The canvas position in the viewport or a scroll bar changed.
+    void ViewportChanged();
+
+private:
+    Surface m_picture1;
+    Surface m_pictureUndo;
+    Surface m_picture2;
+    CanvasViewport m_viewport;
+    QPoint m_cursor;
+    QSize m_shadowSize;
+    QString m_sizeLabel;
+    QVector<QLine> m_grid;
+};
+
+} // namespace qev

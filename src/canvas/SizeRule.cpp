@@ -1,0 +1,25 @@
+#include "canvas/SizeRule.h"
+
+#include "canvas/CellGeometry.h"
+#include "platform/NumericValue.h"
+#include "platform/Rounding.h"
+
+#include <QString>
+
+namespace qev {
+
+std::optional<QSize> MapSizeFromFields(QStringView widthText, QStringView heightText)
+{
+    const double w = NumericValue(widthText);
+    const double h = NumericValue(heightText);
+    if (!(w >= MinMapColumns && w <= MaxMapColumns && h >= MinMapRows && h <= MaxMapRows))
+        return std::nullopt;
+    return QSize(RoundToInt(w), RoundToInt(h));
+}
+
+QString SizeLabelText(QSize outer)
+{
+    return QStringLiteral(" ( %1 x %2 )").arg(outer.width()).arg(outer.height());
+}
+
+} // namespace qev

@@ -1,0 +1,131 @@
+#include "canvas/ui/ViewportView.h"
+
+#include "canvas/CellGeometry.h"
+#include "canvas/MapCanvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qev {
+
+namespace {
+
+constexpr int CursorPen = 3;
+const QColor FrameColour(0, 0, 0);
+
+// The dotted grid as a transparent picture: every other pixel of each line, starting with
+// its first, in light grey. Drawn once, laid over the map in every paint.
+QImage GridPicture(const QVector<QLine>& lines)
+{
+    QRect extent;
+    for (const QLine& line : lines)
+        extent |= QRect(line.p1(), line.p2());
+    QImage grid(extent.size().grownBy(QMargins(0, 0, 1, 1)), QImage::Format_ARGB32_Premultiplied);
+    grid.fill(Qt::transparent);
+    const QRgb dot = qRgb(192, 192, 192);
+    for (const QLine& line : lines) {
+        if (line.x1() == line.x2()) {
+            for (int y = line.y1(); y < line.y2(); y += 2)
+                grid.setPixel(line.x1(), y, dot);
+        } else {
+            for (int x = line.x1(); x < line.x2(); x += 2)
+                grid.setPixel(x, line.y1(), dot);
+        }
+    }
+    return grid;
+}
+
+QPoint Floor(QPointF p)
+{
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+} // namespace
+
+ViewportView::ViewportView(MapCanvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);
+    for (auto signal : {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized,
+                        &MapCanvas::ViewportChanged})
+        connect(&m_canvas, signal, this, qOverload<>(&QWidget::update));
+    connect(&m_canvas, &MapCanvas::CursorMoved, this, [this] { update(); });
+}
+
+QPoint ViewportView::CanvasOrigin() const
+{
+    return Floor(m_canvas.Viewport().CanvasPosition());
+}
+
+QPoint ViewportView::MapPoint(QPoint widgetPos) const
+{
+    const int frame = m_canvas.Picture1().Frame();
+    return widgetPos - CanvasOrigin() - QPoint(frame, frame);
+}
+
+void ViewportView::UpdateImageRect(const QRect& imageRect)
+{
+    const int frame = m_canvas.Picture1().Frame();
+    update(imageRect.translated(CanvasOrigin() + QPoint(frame, frame)));
+}
+
+void ViewportView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), colours::WindowGreen.ToQColor());
+
+    const Surface& map = m_canvas.Picture1();
+    const QPoint origin = CanvasOrigin();
+    const QPoint shadow = Floor(m_canvas.Viewport().ShadowPosition());
+    painter.fillRect(QRect(shadow, m_canvas.ShadowSize()), colours::ShadowTeal.ToQColor());
+
+    const QRect outer(origin, map.OuterSize());
+    const int frame = map.Frame();
+    painter.fillRect(outer, FrameColour);
+    const QPoint mapOrigin = origin + QPoint(frame, frame);
+    painter.drawImage(QRect(mapOrigin, map.Size()), map.Pixels(), QRect(QPoint(0, 0), map.Size()));
+
+    // Grid and cursor lie over the map image, inside the canvas only.
+    painter.save();
+    painter.setClipRect(QRect(mapOrigin, map.Size()), Qt::IntersectClip);
+    painter.translate(mapOrigin);
+    if (m_grid.isNull() && !m_canvas.GridLines().isEmpty())
+        m_grid = GridPicture(m_canvas.GridLines());
+    painter.drawImage(0, 0, m_grid);
+    const QRect cursor(m_canvas.CursorPos(), QSize(CellSize, CellSize));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours::Red.ToQColor());
+    for (const QRect& side :
+         {QRect(cursor.left(), cursor.top(), CellSize, CursorPen),
+          QRect(cursor.left(), cursor.bottom() - CursorPen + 1, CellSize, CursorPen),
+          QRect(cursor.left(), cursor.top(), CursorPen, CellSize),
+          QRect(cursor.right() - CursorPen + 1, cursor.top(), CursorPen, CellSize)})
+        painter.drawRect(side);
+    painter.restore();
+}
+
+void ViewportView::mousePressEvent(QMouseEvent* event)
+{
+    m_canvas.PlaceCursor(MapPoint(event->position().toPoint()));
+}
+
+void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = MapPoint(event->position().toPoint());
+    if (QRect(QPoint(0, 0), m_canvas.Picture1().Size()).contains(at))
+        emit CanvasDoubleClicked();
+}
+
+void ViewportView::mouseMoveEvent(QMouseEvent*)
+{
+    emit PointerMoved();
+}
+
+} // namespace qev

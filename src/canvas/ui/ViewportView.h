@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace qev {
+
+class MapCanvas;
+
+// The viewport `Picture4` with the canvas `Picture1` in it: paints the window-coloured
+// background, the drop shadow `Label4`, the canvas's frame and map image, the dotted grid and
+// the cell cursor `Shape1`, at the position the viewport model gives. A press of any button
+// on the map places the cursor; a double-click with the left button asks for the held tile.
+// The map is drawn pixel for pixel (nearest neighbour on high-density screens).
+class ViewportView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ViewportView(MapCanvas& canvas, QWidget* parent = nullptr);
+
+    // Top-left of the canvas's outer frame in this widget, in whole pixels.
+    QPoint CanvasOrigin() const;
+
+signals:
+    void CanvasDoubleClicked();
+    // The pointer moved over the viewport or the canvas.
+    void PointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Map-image point under a widget position (may lie outside the map).
+    QPoint MapPoint(QPoint widgetPos) const;
+    void UpdateImageRect(const QRect& imageRect);
+
+    MapCanvas& m_canvas;
+    QImage m_grid;
+};
+
+} // namespace qev

@@ -1,0 +1,72 @@
+#include "link/Siblings.h"
+
+#include "link/ProgramFamily.h"
+#include "canvas/MapCanvas.h"
+#include "platform/Dialogs.h"
+#include "platform/FileTests.h"
+#include "platform/Launcher.h"
+
+#include <QDir>
+
+namespace qev {
+
+namespace {
+const QString SiblingArgument = QStringLiteral("vtrek");
+}
+
+Siblings::Siblings(Context context) : m_context(std::move(context)) {}
+
+QString Siblings::InstallQuestion(const QString& siblingName, int majorVersion)
+{
+    return QStringLiteral("Pellwick♪ミルタシリーズ %1 Ver%2 をインストールする必要があります。\r\n"
+                          "インストールしますか？")
+        .arg(siblingName)
+        .arg(majorVersion);
+}
+
+void Siblings::OpenManual()
+{
+    m_context.launcher.OpenDocument(m_context.programFolder + u'/' + family::ManualFile);
+}
+
+void Siblings::OpenHomePage()
+{
+    m_context.launcher.OpenDocument(family::HomePageAddress);
+}
+
+void Siblings::StartTextImageSibling()
+{
+    m_context.canvas.TakeUndoSnapshot();
+    StartSibling(QStringLiteral("qenokuri"), QStringLiteral("♪ノクリ"));
+}
+
+void Siblings::StartIconSibling()
+{
+    StartSibling(QStringLiteral("qezamie"), QStringLiteral("♪ザミエ"));
+}
+
+void Siblings::StartSibling(const QString& executable, const QString& siblingName)
+{
+    // Bare names refer to the program folder from here on, as they do for the siblings.
+    QDir::setCurrent(m_context.programFolder);
+    const QString path = m_context.programFolder + u'/' + executable;
+    if (NormalFileExists(path)) {
+        if (m_context.launcher.StartProgram(path, {SiblingArgument}, m_context.programFolder))
+            return;
+        MessageRequest failure;
+        failure.text = QStringLiteral("%1 を起動できませんでした。\r\n%2").arg(siblingName, path);
+        failure.title = m_context.caption;
+        failure.icon = MessageIcon::Error;
+        m_context.dialogs.MessageBox(failure);
+        return;
+    }
+    MessageRequest question;
+    question.text = InstallQuestion(siblingName, family::MajorVersion);
+    question.title = m_context.caption;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultAnswer = AnswerYes;
+    if (m_context.dialogs.MessageBox(question) == AnswerYes)
+        OpenHomePage();
+}
+
+} // namespace qev

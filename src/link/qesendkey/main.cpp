@@ -1,0 +1,86 @@
+// qesendkey: sends one key command to a window of the program family, by the window's exact
+// title, and waits until the window has carried it out.
+
+#include "link/KeyCommand.h"
+#include "platform/KeyFrameSender.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Delivered = 0;
+constexpr int NoWindow = 1;
+constexpr int Misuse = 2;
+constexpr int NotAnswered = 3;
+
+const char* const Usage =
+    "usage: qesendkey [--timeout SECONDS] TITLE TEXT\n"
+    "\n"
+    "Sends the key command TEXT (key code, \"_\", shift state; for example 38_0 for the Up\n"
+    "arrow or 123_1 for Shift+F12) to the window whose title is exactly TITLE, and waits\n"
+    "until the window has carried it out, including any question the command asks.\n"
+    "\n"
+    "  --timeout SECONDS  give up when no answer has come after SECONDS (default: wait)\n"
+    "  --help             show this text\n"
+    "\n"
+    "Exit status: 0 delivered, 1 no window has that title, 2 misuse,\n"
+    "3 the connection broke or no answer came in time.\n";
+
+int Misused(const char* why)
+{
+    std::fprintf(stderr, "qesendkey: %s\n%s", why, Usage);
+    return Misuse;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    int timeoutMs = -1;
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+            std::fputs(Usage, stdout);
+            return Delivered;
+        }
+        if (argument == QStringLiteral("--timeout")) {
+            if (i + 1 >= arguments.size())
+                return Misused("--timeout needs a number of seconds");
+            bool ok = false;
+            const double seconds = arguments[++i].toDouble(&ok);
+            if (!ok || seconds < 0 || seconds > 86400)
+                return Misused("--timeout needs a number of seconds from 0 to 86400");
+            timeoutMs = int(seconds * 1000);
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
+            positional.append(arguments.mid(i + 1));
+            break;
+        }
+        positional.append(argument);
+    }
+    if (positional.size() != 2)
+        return Misused("give exactly a TITLE and a TEXT");
+
+    const qev::KeyFrame frame{0, qev::KeyCommandBytes(positional[1])};
+    if (frame.bytes.size() > 64 * 1024)
+        return Misused("TEXT is too long");
+    switch (qev::SendKeyFrame(positional[0], frame, timeoutMs)) {
+    case qev::SendResult::Delivered:
+        return Delivered;
+    case qev::SendResult::NoWindow:
+        std::fprintf(stderr, "qesendkey: no window has the title \"%s\"\n",
+                     positional[0].toLocal8Bit().constData());
+        return NoWindow;
+    case qev::SendResult::Failed:
+        break;
+    }
+    std::fprintf(stderr, "qesendkey: the window did not answer\n");
+    return NotAnswered;
+}

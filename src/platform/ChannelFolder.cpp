@@ -1,0 +1,50 @@
+#include "platform/ChannelFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qev {
+
+namespace {
+
+QString FolderPath()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+        return runtime + QStringLiteral("/pellwick");
+    return QStringLiteral("/tmp/pellwick-%1").arg(getuid());
+}
+
+bool IsPrivateFolder(const QByteArray& path)
+{
+    struct stat info {};
+    if (lstat(path.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+std::optional<QString> ChannelFolder(bool create)
+{
+    const QString folder = FolderPath();
+    const QByteArray native = QFile::encodeName(folder);
+    if (create && mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    if (!IsPrivateFolder(native))
+        return std::nullopt;
+    return folder;
+}
+
+QString ChannelNameFor(const QString& title)
+{
+    const QByteArray digest = QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(32));
+}
+
+} // namespace qev

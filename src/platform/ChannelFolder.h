@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace qev {
+
+// The private folder that holds the key-command sockets of this user's windows:
+// $XDG_RUNTIME_DIR/pellwick when that variable names an absolute folder, else
+// /tmp/pellwick-<uid>. With `create`, a missing folder is made with mode 0700. Nothing when the
+// folder is missing, is not a real folder (a link, say), belongs to someone else or is open to
+// others: then no socket of ours is put in it or trusted from it.
+std::optional<QString> ChannelFolder(bool create);
+
+// The socket name of a window title: the first 32 hex digits of the SHA-256 of its UTF-8 bytes.
+QString ChannelNameFor(const QString& title);
+
+} // namespace qev

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/KeyChannel.h"
+
+namespace qev {
+
+// Delivers one frame to the window listening under the title and waits for its answer: up to
+// timeoutMs milliseconds, or as long as it takes when timeoutMs is negative (the receiver may
+// be asking its user a question). Blocks the calling thread.
+SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeoutMs = -1);
+
+} // namespace qev

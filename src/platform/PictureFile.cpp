@@ -1,0 +1,74 @@
+#include "platform/PictureFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace qev {
+
+namespace {
+
+bool IsAcceptedFormat(const QByteArray& format)
+{
+    return format == "bmp" || format == "jpeg" || format == "jpg" || format == "gif" ||
+           format == "ico" || format == "cur";
+}
+
+QString Unreadable(const QString& path, const QString& why)
+{
+    return QStringLiteral("画像ファイル「%1」を読み込めません。\n%2").arg(QFileInfo(path).fileName(), why);
+}
+
+} // namespace
+
+LoadedPicture LoadPictureFile(const QString& path)
+{
+    // The decoders check this limit as well; it must not be below our own.
+    if (QImageReader::allocationLimit() < int(MaxPictureBytes / (1024 * 1024)))
+        QImageReader::setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    if (!QFileInfo(path).isFile())
+        return {{}, Unreadable(path, QStringLiteral("ファイルが見つかりません。"))};
+    const QByteArray format = reader.format().toLower();
+    if (!IsAcceptedFormat(format))
+        return {{}, Unreadable(path, QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"))};
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
+            qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+            return {{}, Unreadable(path, QStringLiteral("画像が大きすぎます（%1 × %2）。")
+                                             .arg(size.width())
+                                             .arg(size.height()))};
+    }
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {{}, Unreadable(path, QStringLiteral("ファイルが壊れているか、読めない形式です。"))};
+    if (picture.width() > MaxPictureSide || picture.height() > MaxPictureSide)
+        return {{}, Unreadable(path, QStringLiteral("画像が大きすぎます。"))};
+    picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                : QImage::Format_RGB32);
+    return {picture, {}};
+}
+
+QString SavePictureFile(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
+    QImageWriter writer(&file, "bmp");
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    if (!writer.write(opaque)) {
+        file.cancelWriting();
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, writer.errorString());
+    }
+    if (!file.commit())
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
+    return {};
+}
+
+} // namespace qev

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace qev {
+
+// A picture read from a file, or why it could not be read.
+struct LoadedPicture
+{
+    QImage picture; // null when the file could not be read
+    QString error;  // a sentence for the user when picture is null
+
+    bool Ok() const { return !picture.isNull(); }
+};
+
+// Largest picture the program decodes: wider or taller than this, or more than
+// MaxPictureBytes once decoded, and the file is refused before anything is allocated.
+inline constexpr int MaxPictureSide = 16384;
+inline constexpr qint64 MaxPictureBytes = 256ll * 1024 * 1024;
+
+// Reads a BMP, JPEG, GIF or icon file, recognised by its content, not its name. PNG files
+// and anything else are refused. A GIF gives its first frame, an icon its first image.
+LoadedPicture LoadPictureFile(const QString& path);
+
+// Writes the picture as a 24-bit BMP file, whatever the name's extension. The file is
+// written under a temporary name and then renamed, so a reader never sees half a picture
+// and a failed write leaves an earlier file as it was. Returns an empty text on success,
+// else a sentence for the user.
+QString SavePictureFile(const QImage& picture, const QString& path);
+
+} // namespace qev

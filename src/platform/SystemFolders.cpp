@@ -1,0 +1,34 @@
+#include "platform/SystemFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace qev {
+
+namespace {
+
+QString WithoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+SystemFolders SystemFolders::FromEnvironment()
+{
+    SystemFolders folders;
+    folders.programFolder = WithoutTrailingSlash(QCoreApplication::applicationDirPath());
+    const QString home = WithoutTrailingSlash(QDir::homePath());
+    folders.driveRoot = home.endsWith(u'/') ? home : home + u'/';
+    const QString xdgConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
+    folders.appDataFolder = QDir::isAbsolutePath(xdgConfig) ? WithoutTrailingSlash(xdgConfig)
+                                                            : QDir(home).filePath(QStringLiteral(".config"));
+    folders.desktopFolder =
+        WithoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    return folders;
+}
+
+} // namespace qev

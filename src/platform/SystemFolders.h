@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace qev {
+
+// The places the operating system gives the program. Paths have no trailing "/" except
+// driveRoot, which is the folder the data root is looked up from and always ends with "/".
+struct SystemFolders
+{
+    QString programFolder; // folder of the executable; sheets, manual and siblings lie there
+    QString driveRoot;     // the user's home folder followed by "/"
+    QString appDataFolder; // $XDG_CONFIG_HOME if it is an absolute path, else ~/.config
+    QString desktopFolder; // the user's desktop folder
+
+    // Reads them from the environment; programFolder from the running executable.
+    static SystemFolders FromEnvironment();
+};
+
+} // namespace qev

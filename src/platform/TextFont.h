@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace qev {
+
+// A font as the design names it: a family (possibly one of the substituted design names),
+// a size in points and a weight.
+struct TextFont
+{
+    QString family;
+    double points = 9.0;
+    bool bold = false;
+};
+
+// Pixel height of a point size on the design's 96-dots-per-inch screen (9 pt -> 12 px,
+// 10 pt -> 13 px, 12 pt -> 16 px). Fonts are sized in pixels so that the layout and every
+// stamp are the same on any screen.
+int PointsToPixels(double points);
+
+// The QFont for a design font, sized in pixels.
+QFont MakeFont(const TextFont& font);
+
+// Registers the design's font names ("ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝") as
+// substitutes for the installed IPA fonts, so that those names keep working.
+void InstallFontSubstitutions();
+
+namespace fonts {
+inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString Mincho = QStringLiteral("ＭＳ 明朝");
+} // namespace fonts
+
+} // namespace qev

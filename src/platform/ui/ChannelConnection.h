@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/KeyChannel.h"
+#include "platform/KeyFrameCodec.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QLocalSocket;
+
+namespace qev {
+
+// One accepted connection of the key-command listener: reads its frames one after another,
+// hands each to the receiver, answers it, and closes itself on a broken or late frame or when
+// the peer goes away. It deletes itself (later) once closed.
+class ChannelConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of the socket.
+    ChannelConnection(QLocalSocket* socket, KeyChannel::Receiver receiver, int frameTimeoutMs);
+    ~ChannelConnection() override;
+
+    void Shut();
+
+signals:
+    void Closed(ChannelConnection* self);
+
+private:
+    void ReadFrames();
+
+    QLocalSocket* m_socket;
+    KeyChannel::Receiver m_receiver;
+    KeyFrameReader m_reader;
+    QTimer m_deadline;
+    bool m_busy = false;
+    bool m_closed = false;
+};
+
+} // namespace qev

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/KeyChannel.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QLocalServer;
+
+namespace qev {
+
+class ChannelConnection;
+
+// The key-command channel over Unix sockets in the user's private channel folder. The
+// listener takes frames from any number of connections of this user, hands each whole frame
+// to the receiver on the GUI thread and only then answers, so the sender knows the command has
+// been carried out. Peers of another user, frames over 64 KiB, frames that do not arrive whole
+// within 5 seconds and connections beyond the limit are dropped, each on its own.
+class SocketKeyChannel : public QObject, public KeyChannel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxConnections = 64;
+    static constexpr int FrameTimeoutMs = 5000;
+
+    SocketKeyChannel();
+    ~SocketKeyChannel() override;
+
+    bool Listen(const QString& title, Receiver receiver) override;
+    bool Close() override;
+    SendResult Send(const QString& title, const KeyFrame& frame) override;
+
+    // How long Send waits for an answer; negative waits as long as it takes.
+    void SetSendTimeout(int ms) { m_sendTimeoutMs = ms; }
+    bool IsListening() const;
+    QString SocketPath() const { return m_path; }
+
+private:
+    void AcceptConnections();
+    void Forget(ChannelConnection* connection);
+
+    std::unique_ptr<QLocalServer> m_server;
+    QString m_title;
+    QString m_path;
+    Receiver m_receiver;
+    std::vector<ChannelConnection*> m_connections;
+    int m_sendTimeoutMs = -1;
+};
+
+} // namespace qev

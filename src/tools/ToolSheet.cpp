@@ -1,0 +1,80 @@
+#include "tools/ToolSheet.h"
+
+#include "canvas/CellGeometry.h"
+#include "canvas/MapCanvas.h"
+#include "tools/CellRule.h"
+#include "tools/Palette.h"
+#include "tools/ToolCellActions.h"
+
+#include <algorithm>
+
+namespace qev {
+
+namespace {
+// The scratch picture's outer size for an overlay: larger than a cell, whatever it held.
+constexpr QSize OverlayScratchOuter{50, 50};
+constexpr int CellsPerRow = 6;
+} // namespace
+
+ToolSheet::ToolSheet(MapCanvas& canvas, const Palette& palette)
+    : m_canvas(canvas), m_palette(palette),
+      m_pictureImg2(colours::Black, 0, Surface::Sizing::Fixed, QSize(CellSize, CellSize))
+{
+}
+
+void ToolSheet::Click(QPoint at)
+{
+    m_col = CellOf(at.x());
+    m_row = CellOf(at.y());
+    m_pictureImg2.PaintAt(m_palette.PictureB().Pixels(), QRect(0, 0, CellSize, CellSize),
+                          QRect(CellSize * m_col, CellSize * m_row, CellSize, CellSize));
+    RunToolCell();
+}
+
+void ToolSheet::RunToolCell()
+{
+    const int index = m_row * CellsPerRow + m_col;
+    if (index == TextCell) {
+        if (m_actions)
+            m_actions->StampText();
+        return;
+    }
+    if (index == ImportCell) {
+        if (m_actions)
+            m_actions->ImportImage();
+        return;
+    }
+    if (index == FillCell) {
+        if (m_actions)
+            m_actions->ApplyFillCell();
+        return;
+    }
+    LayOverlayTile();
+    if (std::ranges::find(PlateCells, index) != std::end(PlateCells) && m_actions)
+        m_actions->StampRoadNumber();
+}
+
+void ToolSheet::LayOverlayTile()
+{
+    m_canvas.TakeUndoSnapshot();
+    Surface& scratch = m_canvas.Picture2();
+    scratch.SetOuterSize(OverlayScratchOuter);
+    scratch.ClearSurface();
+    scratch.PaintAt(m_pictureImg2.TakeImage(), QPoint(0, 0));
+
+    Surface& map = m_canvas.Picture1();
+    const QPoint cursor = m_canvas.CursorPos();
+    const Surface::Batch batch(map);
+    std::optional<Colour> key;
+    for (int x = 0; x < CellSize; ++x) {
+        for (int y = 0; y < CellSize; ++y) {
+            const std::optional<Colour> c = scratch.ReadPixel(x, y);
+            if (x == 0 && y == 0)
+                key = c;
+            if (c && c != key)
+                map.WritePixel(cursor.x() + x, cursor.y() + y, *c);
+        }
+    }
+}
+
+} // namespace qev

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QPoint>
+
+namespace qev {
+
+class MapCanvas;
+class Palette;
+class ToolCellActions;
+
+// The tool sheet beneath the tile page: a click runs its cell at the map's cursor. Most cells
+// are overlay tiles, laid over what the map shows with their key colour (the colour of the
+// cell's top-left pixel) left transparent; cells 45, 46 and 47 open the fill, import and text
+// tools; the plates 11 and 17 are laid and then get a road number.
+class ToolSheet
+{
+public:
+    static constexpr int FillCell = 45;
+    static constexpr int ImportCell = 46;
+    static constexpr int TextCell = 47;
+    static constexpr int PlateCells[] = {11, 17};
+
+    ToolSheet(MapCanvas& canvas, const Palette& palette);
+
+    // Connects the tools of cells 45 to 47 and the road-number step; until then they do nothing.
+    void SetActions(ToolCellActions* actions) { m_actions = actions; }
+
+    int ToolCol() const { return m_col; }
+    int ToolRow() const { return m_row; }
+    const Surface& PictureImg2() const { return m_pictureImg2; }
+
+    // A mouse press (any button) on the tool sheet at (x, y) in its pixels.
+    void Click(QPoint at);
+    // Runs the cell given by ToolCol and ToolRow, held in PictureImg2.
+    void RunToolCell();
+    // Lays the held cell over the map at the cursor, with undo snapshot.
+    void LayOverlayTile();
+
+private:
+    MapCanvas& m_canvas;
+    const Palette& m_palette;
+    ToolCellActions* m_actions = nullptr;
+    Surface m_pictureImg2;
+    int m_col = 0;
+    int m_row = 0;
+};
+
+} // namespace qev

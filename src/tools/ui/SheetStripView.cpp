@@ -1,0 +1,64 @@
+#include "tools/ui/SheetStripView.h"
+
+#include "canvas/CellGeometry.h"
+#include "platform/MaskPaint.h"
+#include "tools/Palette.h"
+#include "tools/ToolSheet.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qev {
+
+namespace {
+constexpr Colour MarkerFill{0xC0FFFF};
+constexpr Colour MarkerBorder{0x0000FF};
+constexpr int MarkerBorderWidth = 3;
+} // namespace
+
+SheetStripView::SheetStripView(Palette& palette, ToolSheet& toolSheet, QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_toolSheet(toolSheet)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (auto signal : {&Palette::PageChanged, &Palette::MarkerMoved, &Palette::ScrollChanged})
+        connect(&m_palette, signal, this, qOverload<>(&QWidget::update));
+}
+
+QPoint SheetStripView::ContainerPoint(QPoint widgetPos) const
+{
+    return widgetPos + QPoint(0, CellSize * m_palette.ScrollValue());
+}
+
+void SheetStripView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.translate(0, -CellSize * m_palette.ScrollValue());
+
+    const Surface& page = m_palette.PictureA();
+    painter.drawImage(0, 0, page.Pixels(), 0, 0, page.Width(), page.Height());
+    PaintMaskRect(painter, QRect(m_palette.MarkerPos(), QSize(CellSize, CellSize)), MarkerFill,
+                  MarkerBorder, MarkerBorderWidth);
+    const Surface& tools = m_palette.PictureB();
+    painter.drawImage(0, m_palette.ToolSheetTop(), tools.Pixels(), 0, 0, tools.Width(),
+                      tools.Height());
+}
+
+void SheetStripView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = ContainerPoint(event->position().toPoint());
+    if (at.x() < 0 || at.y() < 0)
+        return;
+    const Surface& page = m_palette.PictureA();
+    if (at.x() < page.Width() && at.y() < page.Height()) {
+        m_palette.SelectTile(at);
+        return;
+    }
+    const Surface& tools = m_palette.PictureB();
+    const QPoint onTools = at - QPoint(0, m_palette.ToolSheetTop());
+    if (onTools.y() >= 0 && onTools.x() < tools.Width() && onTools.y() < tools.Height())
+        m_toolSheet.Click(onTools);
+}
+
+} // namespace qev

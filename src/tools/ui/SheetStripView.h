@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+namespace qev {
+
+class Palette;
+class ToolSheet;
+
+// `PictureImg`: the strip that shows the tile page `PictureA` with the selection marker
+// `Shape2`, and the tool sheet `PictureB` beneath it, scrolled by the palette's value in whole
+// cells. A press of any button on the page selects and places a tile; on the tool sheet it
+// runs the cell.
+class SheetStripView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SheetStripView(Palette& palette, ToolSheet& toolSheet, QWidget* parent = nullptr);
+
+    // Point in the strip's own coordinates (the container) under a widget position.
+    QPoint ContainerPoint(QPoint widgetPos) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Palette& m_palette;
+    ToolSheet& m_toolSheet;
+};
+
+} // namespace qev

@@ -27,8 +27,8 @@ void windows(QPainter& p, const QRectF& area, const QColor& window, int rows, in
     const double h = area.height() / rows;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            p.drawRect(QRectF(area.left() + c * w + w * 0.2, area.top() + r * h + h * 0.2,
-                              w * 0.6, h * 0.6));
+            p.drawRect(QRectF(area.left() + c * w + w * 0.2, area.top() + r * h + h * 0.2, w * 0.6,
+                              h * 0.6));
         }
     }
     p.restore();
@@ -54,8 +54,8 @@ void house(QPainter& p, const QRectF& body, const QColor& roof, const QColor& wa
     p.setPen(Qt::NoPen);
     const double dw = body.width() * 0.22;
     p.setBrush(QColor(150, 104, 70));
-    p.drawRect(QRectF(body.left() + body.width() * 0.2, body.bottom() - body.height() * 0.62,
-                      dw, body.height() * 0.62));
+    p.drawRect(QRectF(body.left() + body.width() * 0.2, body.bottom() - body.height() * 0.62, dw,
+                      body.height() * 0.62));
     p.setBrush(pal::window);
     p.drawRect(QRectF(body.right() - body.width() * 0.2 - dw * 1.4,
                       body.top() + body.height() * 0.25, dw * 1.4, body.height() * 0.32));
@@ -85,7 +85,7 @@ void board(QPainter& p, const QRectF& box, const QColor& face, const QString& te
     p.setBrush(face);
     p.drawRect(box);
     p.restore();
-    drawTextFit(p, text, gothic(pixelSize), box.center(), box.width() - 2, {ink, {}, 0, 0.3});
+    drawCrispText(p, text, qRound(pixelSize), box.center(), ink);
 }
 
 void awning(QPainter& p, const QRectF& box, const QColor& stripe)
@@ -128,11 +128,7 @@ void templeRoof(QPainter& p, const QRectF& body, const QColor& roof, double heig
     p.restore();
 }
 
-namespace {
-
-// Outline of the part of a multi-cell shape inside one cell; edges in `edges`
-// are the shape's outer border, inset by `inset` px, with rounded corners.
-QPainterPath piecePath(int edges, double inset, double radius)
+QPainterPath blockShape(int edges, double inset, double radius)
 {
     const double l = (edges & W) ? inset : -4;
     const double t = (edges & N) ? inset : -4;
@@ -143,20 +139,18 @@ QPainterPath piecePath(int edges, double inset, double radius)
     return path;
 }
 
-} // namespace
-
 void roofPiece(QPainter& p, int edges, const QColor& face, const QColor& rim)
 {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(rim);
-    p.drawPath(piecePath(edges, 2, 3));
+    p.drawPath(blockShape(edges, 2, 3));
     p.setBrush(face);
-    p.drawPath(piecePath(edges, 3.5, 2));
+    p.drawPath(blockShape(edges, 3.5, 2));
     // A parapet line a little inside the rim.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(face.darker(112), 1.0));
-    p.drawPath(piecePath(edges, 6.5, 1));
+    p.drawPath(blockShape(edges, 6.5, 1));
     p.restore();
 }
 
@@ -165,7 +159,7 @@ void sitePiece(QPainter& p, int edges, const QColor& face, const QColor& fence)
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(face);
-    p.drawPath(piecePath(edges, 1.5, 2));
+    p.drawPath(blockShape(edges, 1.5, 2));
     p.setBrush(Qt::NoBrush);
     // A 3 px dash and 1 px gap repeat 8 times per cell, so fences join.
     QPen dash(fence, 1.0, Qt::CustomDashLine, Qt::FlatCap);
@@ -176,13 +170,15 @@ void sitePiece(QPainter& p, int edges, const QColor& face, const QColor& fence)
         p.drawLine(QPointF((edges & W) ? i : 0, i), QPointF((edges & E) ? 32 - i : 32, i));
     }
     if (edges & S) {
-        p.drawLine(QPointF((edges & W) ? i : 0, 32 - i), QPointF((edges & E) ? 32 - i : 32, 32 - i));
+        p.drawLine(QPointF((edges & W) ? i : 0, 32 - i),
+                   QPointF((edges & E) ? 32 - i : 32, 32 - i));
     }
     if (edges & W) {
         p.drawLine(QPointF(i, (edges & N) ? i : 0), QPointF(i, (edges & S) ? 32 - i : 32));
     }
     if (edges & E) {
-        p.drawLine(QPointF(32 - i, (edges & N) ? i : 0), QPointF(32 - i, (edges & S) ? 32 - i : 32));
+        p.drawLine(QPointF(32 - i, (edges & N) ? i : 0),
+                   QPointF(32 - i, (edges & S) ? 32 - i : 32));
     }
     p.restore();
 }

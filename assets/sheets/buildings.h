@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -32,6 +33,12 @@ void awning(QPainter& p, const QRectF& box, const QColor& stripe);
 
 // A temple or shrine hall roof (curved eaves) over `body`.
 void templeRoof(QPainter& p, const QRectF& body, const QColor& roof, double height);
+
+// The part inside one cell of a shape that spans several cells: its outer
+// border runs along the cell edges named in `edges` (network.h Edge bits),
+// `inset` px inside the cell, with corners of `radius`. Elsewhere the shape
+// runs past the cell edge so neighbouring pieces join.
+QPainterPath blockShape(int edges, double inset, double radius);
 
 // One cell of a roof seen from above that spans several cells. The roof
 // border runs along the cell edges named in `edges` (network.h Edge bits),

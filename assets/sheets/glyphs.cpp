@@ -1,5 +1,6 @@
 #include "glyphs.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -25,8 +26,8 @@ void paintPath(QPainter& p, const QPainterPath& path, const TextStyle& style)
                                 Qt::RoundCap, Qt::RoundJoin));
     }
     if (style.embolden > 0) {
-        p.strokePath(path, QPen(style.fill, style.embolden, Qt::SolidLine, Qt::RoundCap,
-                                Qt::RoundJoin));
+        p.strokePath(path,
+                     QPen(style.fill, style.embolden, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     p.fillPath(path, style.fill);
     p.restore();
@@ -39,11 +40,6 @@ QFont gothic(double pixelSize)
     return ipa("IPAGothic", pixelSize);
 }
 
-QFont mincho(double pixelSize)
-{
-    return ipa("IPAMincho", pixelSize);
-}
-
 void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
               const TextStyle& style)
 {
@@ -54,8 +50,8 @@ void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centr
     paintPath(p, path, style);
 }
 
-void drawTextFit(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                 double width, const TextStyle& style, bool stretch)
+void drawTextFit(QPainter& p, const QString& text, const QFont& font, QPointF centre, double width,
+                 const TextStyle& style, bool stretch)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -69,6 +65,28 @@ void drawTextFit(QPainter& p, const QString& text, const QFont& font, QPointF ce
     t.scale(sx, 1.0);
     t.translate(-box.center().x(), -box.center().y());
     paintPath(p, t.map(path), style);
+}
+
+void drawCrispText(QPainter& p, const QString& text, int pixelSize, QPointF centre,
+                   const QColor& colour, bool bold)
+{
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setPixelSize(pixelSize);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    const QRect ink = QFontMetrics(f).tightBoundingRect(text);
+    const int width = ink.width() + (bold ? 1 : 0);
+    const int x = qRound(centre.x() - width / 2.0) - ink.left();
+    const int y = qRound(centre.y() - ink.height() / 2.0) - ink.top();
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(x, y, text);
+    if (bold) {
+        p.drawText(x + 1, y, text);
+    }
+    p.restore();
 }
 
 } // namespace sheets

@@ -127,8 +127,7 @@ std::vector<Interval> placeInterval(const Stroke& s, Interval iv)
     }
     const double k = s.inLength / kCell;
     const double end = kOut + s.inLength;
-    return {{kOut + iv.first * k, kOut + iv.second * k},
-            {end - iv.second * k, end - iv.first * k}};
+    return {{kOut + iv.first * k, kOut + iv.second * k}, {end - iv.second * k, end - iv.first * k}};
 }
 
 QPainterPath subPath(const QPainterPath& path, double from, double to)
@@ -320,7 +319,17 @@ void drawCrosswalk(QPainter& p, Way way, double centreY)
 
 void drawBridgeRails(QPainter& p, Way way, double x0, double x1)
 {
-    const double half = wayWidth(way) / 2.0;
+    // Railways get a deck wider than the track so the railings stand clear.
+    double half = wayWidth(way) / 2.0;
+    if (way == Way::Rail || way == Way::PrivateRail) {
+        half = 6;
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 196, 188));
+        p.drawRect(QRectF(x0, kMid - half, x1 - x0, 2 * half));
+        p.restore();
+        drawWay(p, way, E | W);
+    }
     const QPen pen(pal::bridgeRail, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.save();
     p.setPen(pen);

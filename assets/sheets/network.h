@@ -13,9 +13,23 @@ class QPainter;
 namespace sheets {
 
 // Cell edges, combined as bit masks.
-enum Edge : int { N = 1, E = 2, S = 4, W = 8 };
+enum Edge : int
+{
+    N = 1,
+    E = 2,
+    S = 4,
+    W = 8
+};
 
-enum class Way { Road, MainRoad, River, Rail, PrivateRail, Path };
+enum class Way
+{
+    Road,
+    MainRoad,
+    River,
+    Rail,
+    PrivateRail,
+    Path
+};
 
 // Full widths in pixels (outline included) of each way.
 int wayWidth(Way way);

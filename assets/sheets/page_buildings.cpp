@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+#include <functional>
+
 namespace sheets {
 
 namespace {
@@ -180,9 +183,9 @@ void station(QPainter& p)
     QPolygonF roof;
     roof << QPointF(0.5, 12.5) << QPointF(4, 7.5) << QPointF(28, 7.5) << QPointF(31.5, 12.5);
     p.drawPolygon(roof);
-    board(p, {10, 13.5, 12, 8}, pal::white, QStringLiteral("駅"), pal::ink, 8);
+    board(p, {9.5, 12.5, 13, 12}, pal::white, QStringLiteral("駅"), pal::ink, 11);
     p.setBrush(pal::glass);
-    p.drawRect(QRectF(11, 23, 10, 5));
+    p.drawRect(QRectF(11, 24, 10, 4));
     p.setBrush(pal::window);
     p.drawRect(QRectF(4, 16, 4, 4));
     p.drawRect(QRectF(24, 16, 4, 4));
@@ -554,14 +557,237 @@ void stadium(QPainter& p)
     p.drawLine(QPointF(16, 11), QPointF(16, 21));
 }
 
+// A pictogram sign of `size` px centred at `at` on a building.
+void badge(QPainter& p, QPointF at, double size, const QColor& face,
+           const std::function<void(QPainter&)>& icon)
+{
+    p.save();
+    p.translate(at.x() - size / 2, at.y() - size / 2);
+    p.scale(size / 32.0, size / 32.0);
+    picto::signSquare(p, face);
+    p.translate(16, 16);
+    p.scale(0.75, 0.75);
+    p.translate(-16, -16);
+    icon(p);
+    p.restore();
+}
+
+void bank(QPainter& p)
+{
+    block(p, {4, 10, 24, 18}, QColor(226, 222, 212), pal::window, 2, 4);
+    p.fillRect(QRectF(4.5, 19, 23, 8.5), QColor(226, 222, 212));
+    p.setPen(QPen(pal::outline, 0.8));
+    p.setBrush(pal::glass);
+    p.drawRect(QRectF(11, 20, 10, 8));
+    badge(p, {16, 8}, 10, QColor(190, 140, 20), [](QPainter& q) { picto::yen(q, pal::white); });
+}
+
+void hotel(QPainter& p)
+{
+    block(p, {7, 4, 18, 24}, QColor(240, 228, 210), pal::window, 6, 3);
+    badge(p, {16, 7}, 9, pal::signBlue, [](QPainter& q) { picto::bed(q, pal::white); });
+    p.fillRect(QRectF(13, 23, 6, 5), QColor(150, 104, 70));
+}
+
+void inn(QPainter& p)
+{
+    shadow(p, 3, 29, 28);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(246, 236, 214));
+    p.drawRect(QRectF(4, 19, 24, 9));
+    p.drawRect(QRectF(7, 11, 18, 6));
+    templeRoof(p, {4, 19, 24, 9}, QColor(90, 90, 100), 4);
+    templeRoof(p, {7, 11, 18, 6}, QColor(90, 90, 100), 5);
+    windows(p, {8, 12, 16, 4.5}, QColor(170, 130, 90), 1, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 60, 120));
+    p.drawRect(QRectF(13, 21, 6, 7));
+}
+
+void libraryBuilding(QPainter& p)
+{
+    block(p, {3, 12, 26, 16}, QColor(232, 222, 206), pal::window, 1, 5);
+    badge(p, {16, 8.5}, 10, pal::signBlue,
+          [](QPainter& q) { picto::book(q, pal::white, pal::signBlue); });
+    p.setPen(QPen(pal::outline, 0.8));
+    p.setBrush(pal::glass);
+    p.drawRect(QRectF(12, 20, 8, 8));
+}
+
+void museumBuilding(QPainter& p)
+{
+    shadow(p, 3, 29, 28);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(236, 232, 222));
+    QPolygonF roof;
+    roof << QPointF(2.5, 13) << QPointF(16, 5) << QPointF(29.5, 13);
+    p.drawPolygon(roof);
+    p.drawRect(QRectF(4, 13, 24, 2));
+    p.drawRect(QRectF(3, 26, 26, 2));
+    for (int i = 0; i < 5; ++i) {
+        p.drawRect(QRectF(5.5 + i * 4.6, 15, 2.4, 11));
+    }
+}
+
+void kindergarten(QPainter& p)
+{
+    house(p, {5, 16, 22, 12}, QColor(240, 150, 60), QColor(255, 246, 220));
+    p.setPen(QPen(pal::outline, 0.8));
+    p.setBrush(QColor(250, 210, 60));
+    p.drawEllipse(QPointF(16, 11), 2.5, 2.5);
+    p.setBrush(QColor(120, 200, 240));
+    p.drawEllipse(QPointF(21.5, 21), 2.2, 2.2);
+}
+
+void university(QPainter& p)
+{
+    block(p, {2, 14, 28, 14}, QColor(200, 130, 100), QColor(250, 240, 220), 2, 6);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(200, 130, 100));
+    p.drawRect(QRectF(12, 3, 8, 11));
+    QPolygonF top;
+    top << QPointF(11, 3.5) << QPointF(16, 0) << QPointF(21, 3.5);
+    p.setBrush(QColor(90, 110, 100));
+    p.drawPolygon(top);
+    p.setBrush(pal::white);
+    p.drawEllipse(QPointF(16, 7.5), 2.4, 2.4);
+}
+
+void communityHall(QPainter& p)
+{
+    shadow(p, 3, 29, 28);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(240, 234, 220));
+    p.drawRect(QRectF(3, 16, 26, 12));
+    p.setBrush(QColor(130, 100, 80));
+    QPolygonF roof;
+    roof << QPointF(1, 16.5) << QPointF(6, 10) << QPointF(26, 10) << QPointF(31, 16.5);
+    p.drawPolygon(roof);
+    windows(p, {4, 18, 24, 4}, pal::window, 1, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 104, 70));
+    p.drawRect(QRectF(13, 23, 6, 5));
+}
+
+void bathhouse(QPainter& p)
+{
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(180, 170, 160));
+    p.drawRect(QRectF(23, 2, 4, 16));
+    restaurant(p);
+    p.fillRect(QRectF(9, 15.5, 14, 7), QColor(246, 236, 214));
+    p.save();
+    p.translate(16 - 16 * 0.24, 19 - 16 * 0.24);
+    p.scale(0.24, 0.24);
+    picto::hotSpring(p, pal::red);
+    p.restore();
+}
+
+void pharmacy(QPainter& p)
+{
+    block(p, {4, 11, 24, 17}, pal::wall, pal::window, 1, 1);
+    p.fillRect(QRectF(4.5, 11.5, 23, 16), pal::wall);
+    board(p, {9.5, 11.5, 13, 12}, QColor(30, 150, 90), QStringLiteral("薬"), pal::white, 11);
+    p.setPen(QPen(pal::outline, 0.8));
+    p.setBrush(pal::glass);
+    p.drawRect(QRectF(7, 23, 18, 5));
+}
+
+void housingEstate(QPainter& p)
+{
+    block(p, {2, 8, 13, 20}, QColor(236, 230, 216), pal::window, 5, 3);
+    block(p, {17, 12, 13, 16}, QColor(226, 220, 206), pal::window, 4, 3);
+}
+
+void barn(QPainter& p)
+{
+    shadow(p, 5, 27, 28);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(190, 70, 50));
+    QPolygonF b;
+    b << QPointF(5, 28) << QPointF(5, 15) << QPointF(9, 9) << QPointF(16, 6) << QPointF(23, 9)
+      << QPointF(27, 15) << QPointF(27, 28);
+    p.drawPolygon(b);
+    p.setBrush(pal::white);
+    p.drawRect(QRectF(11.5, 17, 9, 11));
+    p.drawLine(QPointF(11.5, 17), QPointF(20.5, 28));
+    p.drawLine(QPointF(20.5, 17), QPointF(11.5, 28));
+}
+
+void hut(QPainter& p)
+{
+    house(p, {10, 19, 12, 9}, QColor(150, 120, 90), QColor(214, 186, 150));
+}
+
+void gate(QPainter& p)
+{
+    shadow(p, 4, 28, 28);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(150, 100, 70));
+    p.drawRect(QRectF(7, 14, 3, 14));
+    p.drawRect(QRectF(22, 14, 3, 14));
+    p.setBrush(QColor(200, 196, 186));
+    p.drawRect(QRectF(1, 20, 6, 8));
+    p.drawRect(QRectF(25, 20, 6, 8));
+    templeRoof(p, {6, 14, 20, 1}, QColor(90, 90, 100), 6);
+}
+
+void lighthouseBuilding(QPainter& p)
+{
+    shadow(p, 9, 23, 28);
+    p.setPen(QPen(pal::outline, 1.0));
+    QPolygonF t;
+    t << QPointF(11, 28) << QPointF(13, 9) << QPointF(19, 9) << QPointF(21, 28);
+    p.setBrush(pal::white);
+    p.drawPolygon(t);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::red);
+    p.drawRect(QRectF(12.3, 15, 7.4, 3));
+    p.drawRect(QRectF(11.6, 21.5, 8.8, 3));
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(pal::yellow);
+    p.drawRect(QRectF(13.5, 5, 5, 4));
+    p.setBrush(pal::red);
+    QPolygonF cap;
+    cap << QPointF(12.5, 5) << QPointF(16, 1.5) << QPointF(19.5, 5);
+    p.drawPolygon(cap);
+}
+
+void ferrisWheel(QPainter& p)
+{
+    p.setPen(QPen(pal::outline, 1.2));
+    p.drawLine(QPointF(16, 14), QPointF(10, 29));
+    p.drawLine(QPointF(16, 14), QPointF(22, 29));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 120, 140), 1.2));
+    p.drawEllipse(QPointF(16, 14), 11.5, 11.5);
+    const QColor cars[] = {pal::red, pal::yellow, pal::blue, pal::green};
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        const QPointF c(16 + 11.5 * std::cos(a), 14 + 11.5 * std::sin(a));
+        p.setPen(QPen(QColor(160, 160, 170), 0.8));
+        p.drawLine(QPointF(16, 14), c);
+        p.setPen(QPen(pal::outline, 0.8));
+        p.setBrush(cars[i % 4]);
+        p.drawEllipse(c, 2.2, 2.2);
+    }
+}
+
+void publicToilet(QPainter& p)
+{
+    house(p, {8, 16, 16, 12}, QColor(120, 130, 140), pal::wall);
+    badge(p, {16, 21}, 9, pal::signBlue,
+          [](QPainter& q) { picto::toilet(q, pal::white, pal::white); });
+}
+
 void addNinePatch(Sheet& s, int topRow, int leftCol, const char* name,
                   const std::function<void(QPainter&, int)>& piece, const QColor& ground)
 {
     const char* where[3][3] = {{"左上", "上", "右上"}, {"左", "中", "右"}, {"左下", "下", "右下"}};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const int edges = (r == 0 ? N : 0) | (r == 2 ? S : 0) | (c == 0 ? W : 0) |
-                              (c == 2 ? E : 0);
+            const int edges =
+                (r == 0 ? N : 0) | (r == 2 ? S : 0) | (c == 0 ? W : 0) | (c == 2 ? E : 0);
             s.put((topRow + r) * kColumns + leftCol + c,
                   makeTile(ground, [&](QPainter& p) { piece(p, edges); }),
                   QString::fromUtf8(name) + QString::fromUtf8(where[r][c]));
@@ -596,7 +822,10 @@ Sheet buildBuildingPage()
     // Rows 0-6: buildings seen from the front.
     add([](QPainter& p) { house(p, {8, 16, 16, 12}, pal::roofRed, pal::wall); }, "家(赤屋根)");
     add([](QPainter& p) { house(p, {8, 16, 16, 12}, pal::roofBlue, pal::wall); }, "家(青屋根)");
-    add([](QPainter& p) { house(p, {8, 16, 16, 12}, pal::roofGreen, QColor(250, 238, 214)); },
+    add(
+        [](QPainter& p) {
+            house(p, {8, 16, 16, 12}, pal::roofGreen, QColor(250, 238, 214));
+        },
         "家(緑屋根)");
     add([](QPainter& p) { house(p, {8, 16, 16, 12}, pal::roofBrown, pal::wall); }, "家(茶屋根)");
     add(houses, "家(2軒)");
@@ -645,16 +874,56 @@ Sheet buildBuildingPage()
     add(greenhouse, "温室");
 
     // Rows 7-12: 3 x 3 blocks; the middle pieces repeat for any size.
-    addNinePatch(s, 7, 0, "大きな建物(灰)", [](QPainter& p, int e) {
-        bld::roofPiece(p, e, QColor(214, 214, 218), QColor(120, 120, 130));
-    }, pal::ground);
-    addNinePatch(s, 7, 3, "敷地(校庭など)", [](QPainter& p, int e) {
-        bld::sitePiece(p, e, QColor(236, 222, 190), QColor(110, 110, 110));
-    }, pal::ground);
-    addNinePatch(s, 10, 0, "大きな建物(茶)", [](QPainter& p, int e) {
-        bld::roofPiece(p, e, QColor(226, 206, 182), QColor(150, 110, 80));
-    }, pal::ground);
+    addNinePatch(
+        s, 7, 0, "大きな建物(灰)",
+        [](QPainter& p, int e) {
+            bld::roofPiece(p, e, QColor(214, 214, 218), QColor(120, 120, 130));
+        },
+        pal::ground);
+    addNinePatch(
+        s, 7, 3, "敷地(校庭など)",
+        [](QPainter& p, int e) {
+            bld::sitePiece(p, e, QColor(236, 222, 190), QColor(110, 110, 110));
+        },
+        pal::ground);
+    addNinePatch(
+        s, 10, 0, "大きな建物(茶)",
+        [](QPainter& p, int e) {
+            bld::roofPiece(p, e, QColor(226, 206, 182), QColor(150, 110, 80));
+        },
+        pal::ground);
     addNinePatch(s, 10, 3, "駐車場(大)", parkingPiece, pal::ground);
+
+    // Rows 13-15: more buildings.
+    s.moveTo(13 * kColumns);
+    add(bank, "銀行");
+    add(hotel, "ホテル");
+    add(inn, "旅館");
+    add(libraryBuilding, "図書館");
+    add(museumBuilding, "博物館・美術館");
+    add(kindergarten, "幼稚園・保育園");
+
+    add(university, "大学");
+    add(communityHall, "公民館・集会所");
+    add(bathhouse, "銭湯・温泉");
+    add(pharmacy, "薬局");
+    add(housingEstate, "団地");
+    add(barn, "納屋・牛舎");
+
+    add(hut, "小屋");
+    add(gate, "門");
+    add(lighthouseBuilding, "灯台");
+    add(ferrisWheel, "観覧車");
+    add(publicToilet, "公衆トイレ");
+    add(
+        [](QPainter& p) {
+            p.save();
+            p.translate(1, 1);
+            p.scale(30.0 / 32, 30.0 / 32);
+            picto::torii(p, QColor(214, 70, 40));
+            p.restore();
+        },
+        "鳥居");
     return s;
 }
 

@@ -1,5 +1,6 @@
 // Page 1: rivers, bridges, sea and coast, and land covers.
 
+#include "buildings.h"
 #include "network.h"
 #include "pages.h"
 #include "palette.h"
@@ -68,8 +69,7 @@ void drawPond(QPainter& p)
 void drawMountain(QPainter& p, bool snow)
 {
     QPolygonF m;
-    m << QPointF(2, 27) << QPointF(13, 7) << QPointF(18, 14) << QPointF(21, 10)
-      << QPointF(30, 27);
+    m << QPointF(2, 27) << QPointF(13, 7) << QPointF(18, 14) << QPointF(21, 10) << QPointF(30, 27);
     p.setPen(QPen(QColor(110, 90, 60), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(snow ? QColor(170, 150, 120) : QColor(150, 186, 110));
     p.drawPolygon(m);
@@ -144,11 +144,137 @@ void drawTrees(QPainter& p, Tree kind, bool dense)
     }
 }
 
+// One cell of a park with a hedge around it, in a 3 x 3 block.
+void parkPiece(QPainter& p, int edges)
+{
+    p.fillPath(bld::blockShape(edges, 1, 4), pal::treeLeaf);
+    p.fillPath(bld::blockShape(edges, 3, 3), pal::park);
+    if (edges == (N | W)) {
+        drawTree(p, Tree::Round, {11, 19}, 12);
+    } else if (edges == (S | E)) {
+        drawTree(p, Tree::Round, {20, 26}, 12);
+    } else if (edges == 0) {
+        p.setPen(QPen(pal::grassDark, 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 12), QPointF(9, 9));
+        p.drawLine(QPointF(10, 12), QPointF(11, 9));
+        p.drawLine(QPointF(22, 23), QPointF(21, 20));
+        p.drawLine(QPointF(22, 23), QPointF(23, 20));
+    }
+}
+
+// One cell of a wood with a soft, rounded edge, in a 3 x 3 block.
+void woodPiece(QPainter& p, int edges)
+{
+    p.fillPath(bld::blockShape(edges, 2, 9), pal::forest);
+    const QPointF spots[] = {{9, 13}, {24, 11}, {16, 22}, {7, 29}, {26, 29}};
+    for (QPointF s : spots) {
+        const bool nearOuter = ((edges & N) && s.y() < 15) || ((edges & S) && s.y() > 27) ||
+                               ((edges & W) && s.x() < 9) || ((edges & E) && s.x() > 24);
+        if (!nearOuter) {
+            drawTree(p, (int(s.x()) % 2 == 0) ? Tree::Broadleaf : Tree::Conifer, s, 12);
+        }
+    }
+}
+
+void addBlock(Sheet& s, int topRow, int leftCol, const char* name, void (*piece)(QPainter&, int),
+              const QColor& ground)
+{
+    const char* where[3][3] = {{"左上", "上", "右上"}, {"左", "中", "右"}, {"左下", "下", "右下"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int edges =
+                (r == 0 ? N : 0) | (r == 2 ? S : 0) | (c == 0 ? W : 0) | (c == 2 ? E : 0);
+            s.put((topRow + r) * kColumns + leftCol + c,
+                  makeTile(ground, [&](QPainter& p) { piece(p, edges); }),
+                  QString::fromUtf8(name) + QString::fromUtf8(where[r][c]));
+        }
+    }
+}
+
+void drawFountain(QPainter& p)
+{
+    drawPaving(p, QColor(210, 204, 194));
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(220, 220, 216));
+    p.drawEllipse(QPointF(16, 18), 12, 9);
+    p.setBrush(pal::water);
+    p.drawEllipse(QPointF(16, 18), 9.5, 6.5);
+    p.setPen(QPen(pal::white, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 17), QPointF(16, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(10, 5, 12, 14), 30 * 16, 120 * 16);
+}
+
+void drawRocks(QPainter& p)
+{
+    p.setPen(QPen(QColor(100, 96, 90), 1.0));
+    p.setBrush(QColor(176, 170, 160));
+    QPolygonF a;
+    a << QPointF(4, 26) << QPointF(7, 17) << QPointF(13, 14) << QPointF(17, 20) << QPointF(16, 26);
+    QPolygonF b;
+    b << QPointF(15, 27) << QPointF(18, 19) << QPointF(24, 16) << QPointF(29, 22)
+      << QPointF(28, 27);
+    p.drawPolygon(a);
+    p.drawPolygon(b);
+}
+
+void drawWaterfall(QPainter& p)
+{
+    drawWay(p, Way::River, N | S);
+    p.fillRect(QRectF(8, 12, 16, 3), QColor(120, 110, 100));
+    p.setPen(QPen(pal::white, 1.2));
+    for (double x = 10; x < 23; x += 3) {
+        p.drawLine(QPointF(x, 15), QPointF(x, 23));
+    }
+}
+
+void drawTent(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), pal::grass);
+    QPolygonF t;
+    t << QPointF(16, 6) << QPointF(28, 26) << QPointF(4, 26);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(240, 140, 40));
+    p.drawPolygon(t);
+    QPolygonF door;
+    door << QPointF(16, 12) << QPointF(20, 26) << QPointF(12, 26);
+    p.setBrush(QColor(150, 70, 20));
+    p.drawPolygon(door);
+}
+
+void drawGolf(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), pal::grass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 210, 120));
+    p.drawEllipse(QPointF(16, 24), 12, 6);
+    p.setPen(QPen(pal::ink, 1.2));
+    p.drawLine(QPointF(15, 24), QPointF(15, 5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::red);
+    QPolygonF f;
+    f << QPointF(15.5, 5) << QPointF(24, 8) << QPointF(15.5, 11);
+    p.drawPolygon(f);
+    p.setBrush(pal::ink);
+    p.drawEllipse(QPointF(15, 24), 1.5, 1);
+}
+
+void drawLookout(QPainter& p)
+{
+    drawMountain(p, false);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(pal::white);
+    p.drawRect(QRectF(10, 2.5, 6, 5));
+    p.setPen(QPen(pal::outline, 1.0));
+    p.drawLine(QPointF(13, 7.5), QPointF(13, 9));
+}
+
 } // namespace
 
 Sheet buildNaturePage()
 {
-    Sheet s(QStringLiteral("amapiconA1.bmp"), QStringLiteral("川・海・土地"), kPageRows, pal::ground);
+    Sheet s(QStringLiteral("amapiconA1.bmp"), QStringLiteral("川・海・土地"), kPageRows,
+            pal::ground);
     auto add = [&](const QColor& ground, const DrawFn& draw, const char* name) {
         s.add(makeTile(ground, draw), QString::fromUtf8(name));
     };
@@ -160,11 +286,11 @@ Sheet buildNaturePage()
         const char* name;
     };
     const Piece rivers[] = {
-        {E | W, "川 横"},          {N | S, "川 縦"},          {N | E | S | W, "川 十字"},
-        {E | S, "川 角┌"},         {S | W, "川 角┐"},         {N | E, "川 角└"},
-        {N | W, "川 角┘"},         {E | S | W, "川 T┬"},      {N | E | W, "川 T┴"},
-        {N | E | S, "川 T├"},      {N | S | W, "川 T┤"},      {0, nullptr},
-        {N, "川 源流(上へ)"},      {E, "川 源流(右へ)"},      {S, "川 源流(下へ)"},
+        {E | W, "川 横"},     {N | S, "川 縦"},     {N | E | S | W, "川 十字"},
+        {E | S, "川 角┌"},    {S | W, "川 角┐"},    {N | E, "川 角└"},
+        {N | W, "川 角┘"},    {E | S | W, "川 T┬"}, {N | E | W, "川 T┴"},
+        {N | E | S, "川 T├"}, {N | S | W, "川 T┤"}, {0, nullptr},
+        {N, "川 源流(上へ)"}, {E, "川 源流(右へ)"}, {S, "川 源流(下へ)"},
         {W, "川 源流(左へ)"},
     };
     for (const Piece& r : rivers) {
@@ -172,23 +298,32 @@ Sheet buildNaturePage()
             add(pal::ground, drawPond, "池");
             continue;
         }
-        add(pal::ground, [&](QPainter& p) { drawWay(p, Way::River, r.mask); }, r.name);
+        add(
+            pal::ground, [&](QPainter& p) { drawWay(p, Way::River, r.mask); }, r.name);
     }
-    add(pal::water, [](QPainter&) {}, "水面");
-    add(pal::water, [](QPainter& p) { drawWaves(p, true); }, "水面(波)");
+    add(
+        pal::water, [](QPainter&) {}, "水面");
+    add(
+        pal::water, [](QPainter& p) { drawWaves(p, true); }, "水面(波)");
 
     // Row 3: bridges.
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Road, false); }, "橋 道路(横)");
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Road, true); }, "橋 道路(縦)");
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::MainRoad, false); }, "橋 大通り(横)");
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::MainRoad, true); }, "橋 大通り(縦)");
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Rail, false); }, "鉄橋 JR(横)");
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::Rail, true); }, "鉄橋 JR(縦)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::Road, false); }, "橋 道路(横)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::Road, true); }, "橋 道路(縦)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::MainRoad, false); }, "橋 大通り(横)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::MainRoad, true); }, "橋 大通り(縦)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::Rail, false); }, "鉄橋 JR(横)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::Rail, true); }, "鉄橋 JR(縦)");
     // Row 4: more bridges and river mouths.
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::PrivateRail, false); },
-        "鉄橋 私鉄(横)");
-    add(pal::ground, [](QPainter& p) { drawBridge(p, Way::PrivateRail, true); },
-        "鉄橋 私鉄(縦)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::PrivateRail, false); }, "鉄橋 私鉄(横)");
+    add(
+        pal::ground, [](QPainter& p) { drawBridge(p, Way::PrivateRail, true); }, "鉄橋 私鉄(縦)");
     const char* mouths[] = {"河口(海は下)", "河口(海は左)", "河口(海は上)", "河口(海は右)"};
     for (int q = 0; q < 4; ++q) {
         s.add(turned(makeTile(pal::ground, drawMouth), q), QString::fromUtf8(mouths[q]));
@@ -201,44 +336,69 @@ Sheet buildNaturePage()
         const char* name;
     };
     const Coast coasts[] = {
-        {NW | NE, "海岸(海は上)"},         {NE | SE, "海岸(海は右)"},
-        {SE | SW, "海岸(海は下)"},         {SW | NW, "海岸(海は左)"},
-        {NW | NE | SE | SW, "海"},         {0, "海(波)"},
-        {NE, "海岸 出角(海は右上)"},       {SE, "海岸 出角(海は右下)"},
-        {SW, "海岸 出角(海は左下)"},       {NW, "海岸 出角(海は左上)"},
-        {NE | SW, "海岸(海は右上と左下)"}, {NW | SE, "海岸(海は左上と右下)"},
-        {NW | NE | SE, "海岸 入角(陸は左下)"}, {NE | SE | SW, "海岸 入角(陸は左上)"},
-        {SE | SW | NW, "海岸 入角(陸は右上)"}, {SW | NW | NE, "海岸 入角(陸は右下)"},
+        {NW | NE, "海岸(海は上)"},
+        {NE | SE, "海岸(海は右)"},
+        {SE | SW, "海岸(海は下)"},
+        {SW | NW, "海岸(海は左)"},
+        {NW | NE | SE | SW, "海"},
+        {0, "海(波)"},
+        {NE, "海岸 出角(海は右上)"},
+        {SE, "海岸 出角(海は右下)"},
+        {SW, "海岸 出角(海は左下)"},
+        {NW, "海岸 出角(海は左上)"},
+        {NE | SW, "海岸(海は右上と左下)"},
+        {NW | SE, "海岸(海は左上と右下)"},
+        {NW | NE | SE, "海岸 入角(陸は左下)"},
+        {NE | SE | SW, "海岸 入角(陸は左上)"},
+        {SE | SW | NW, "海岸 入角(陸は右上)"},
+        {SW | NW | NE, "海岸 入角(陸は右下)"},
     };
     for (const Coast& c : coasts) {
         if (c.sea == 0) {
-            add(pal::water, [](QPainter& p) { drawWaves(p, true); }, c.name);
+            add(
+                pal::water, [](QPainter& p) { drawWaves(p, true); }, c.name);
             continue;
         }
-        add(pal::ground, [&](QPainter& p) { drawCoast(p, c.sea); }, c.name);
+        add(
+            pal::ground, [&](QPainter& p) { drawCoast(p, c.sea); }, c.name);
     }
-    add(pal::sand, [](QPainter&) {}, "砂浜");
+    add(
+        pal::sand, [](QPainter&) {}, "砂浜");
     add(pal::ground, drawQuay, "岸壁(海は上)");
+    const QImage quay = makeTile(pal::ground, drawQuay);
 
     // Row 8: harbour and water extras.
     add(pal::water, drawPier, "桟橋");
     add(pal::water, drawBoat, "船");
-    add(pal::ground, [](QPainter& p) { p.fillRect(QRectF(0, 0, 32, 32), pal::sand);
-        drawTree(p, Tree::Palm, {12, 26}, 18); }, "砂浜(ヤシ)");
-    s.newRow();
+    add(
+        pal::ground,
+        [](QPainter& p) {
+            p.fillRect(QRectF(0, 0, 32, 32), pal::sand);
+            drawTree(p, Tree::Palm, {12, 26}, 18);
+        },
+        "砂浜(ヤシ)");
+    s.add(turned(quay, 1), QStringLiteral("岸壁(海は右)"));
+    s.add(turned(quay, 2), QStringLiteral("岸壁(海は下)"));
+    s.add(turned(quay, 3), QStringLiteral("岸壁(海は左)"));
 
     // Rows 9-11: land covers.
     add(pal::grass, drawGrass, "草地");
-    add(pal::park, [](QPainter& p) { drawTrees(p, Tree::Round, false); }, "公園(木)");
-    add(pal::forest, [](QPainter& p) { drawTrees(p, Tree::Broadleaf, true); }, "広葉樹林");
-    add(pal::forest, [](QPainter& p) { drawTrees(p, Tree::Conifer, true); }, "針葉樹林");
-    add(pal::forest, [](QPainter& p) {
-        drawTree(p, Tree::Conifer, {8, 13}, 12);
-        drawTree(p, Tree::Broadleaf, {24, 11}, 12);
-        drawTree(p, Tree::Broadleaf, {16, 22}, 12);
-        drawTree(p, Tree::Conifer, {6, 29}, 12);
-        drawTree(p, Tree::Conifer, {27, 28}, 12);
-    }, "混交林");
+    add(
+        pal::park, [](QPainter& p) { drawTrees(p, Tree::Round, false); }, "公園(木)");
+    add(
+        pal::forest, [](QPainter& p) { drawTrees(p, Tree::Broadleaf, true); }, "広葉樹林");
+    add(
+        pal::forest, [](QPainter& p) { drawTrees(p, Tree::Conifer, true); }, "針葉樹林");
+    add(
+        pal::forest,
+        [](QPainter& p) {
+            drawTree(p, Tree::Conifer, {8, 13}, 12);
+            drawTree(p, Tree::Broadleaf, {24, 11}, 12);
+            drawTree(p, Tree::Broadleaf, {16, 22}, 12);
+            drawTree(p, Tree::Conifer, {6, 29}, 12);
+            drawTree(p, Tree::Conifer, {27, 28}, 12);
+        },
+        "混交林");
     add(pal::grass, drawBamboo, "竹林");
     add(pal::field, drawField, "畑");
     add(pal::paddy, drawPaddy, "田");
@@ -246,17 +406,42 @@ Sheet buildNaturePage()
     add(pal::grass, drawTea, "茶畑");
     add(pal::grass, drawFlowerBed, "花畑");
     add(pal::ground, drawWasteland, "荒地");
-    add(pal::park, [](QPainter& p) { drawTrees(p, Tree::Blossom, false); }, "桜");
-    add(pal::ground, [](QPainter& p) { drawTree(p, Tree::Round, {16, 28}, 24); }, "木(1本)");
-    add(pal::ground, [](QPainter& p) {
-        drawTree(p, Tree::Round, {8, 16}, 12);
-        drawTree(p, Tree::Round, {24, 16}, 12);
-        drawTree(p, Tree::Round, {8, 31}, 12);
-        drawTree(p, Tree::Round, {24, 31}, 12);
-    }, "並木");
-    add(pal::ground, [](QPainter& p) { drawMountain(p, false); }, "山");
-    add(pal::ground, [](QPainter& p) { drawMountain(p, true); }, "山(岩)");
-    add(pal::park, [](QPainter&) {}, "公園(芝)");
+    add(
+        pal::park, [](QPainter& p) { drawTrees(p, Tree::Blossom, false); }, "桜");
+    add(
+        pal::ground,
+        [](QPainter& p) {
+            drawTree(p, Tree::Round, {16, 28}, 24);
+        },
+        "木(1本)");
+    add(
+        pal::ground,
+        [](QPainter& p) {
+            drawTree(p, Tree::Round, {8, 16}, 12);
+            drawTree(p, Tree::Round, {24, 16}, 12);
+            drawTree(p, Tree::Round, {8, 31}, 12);
+            drawTree(p, Tree::Round, {24, 31}, 12);
+        },
+        "並木");
+    add(
+        pal::ground, [](QPainter& p) { drawMountain(p, false); }, "山");
+    add(
+        pal::ground, [](QPainter& p) { drawMountain(p, true); }, "山(岩)");
+    add(
+        pal::park, [](QPainter&) {}, "公園(芝)");
+
+    // Rows 12-14: 3 x 3 blocks; the middle pieces repeat for any size.
+    addBlock(s, 12, 0, "公園(生垣)", parkPiece, pal::ground);
+    addBlock(s, 12, 3, "森", woodPiece, pal::ground);
+
+    // Row 15: places in the outdoors.
+    s.moveTo(15 * kColumns);
+    add(pal::ground, drawFountain, "噴水");
+    add(pal::ground, drawRocks, "岩");
+    add(pal::ground, drawWaterfall, "滝(縦の川)");
+    add(pal::grass, drawTent, "キャンプ場");
+    add(pal::grass, drawGolf, "ゴルフ場");
+    add(pal::ground, drawLookout, "展望台");
     return s;
 }
 

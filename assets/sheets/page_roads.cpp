@@ -4,6 +4,7 @@
 #include "network.h"
 #include "pages.h"
 #include "palette.h"
+#include "terrain.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -21,18 +22,22 @@ struct Piece
 };
 
 const Piece kStraightsAndCorners[] = {
-    {E | W, "横"}, {N | S, "縦"}, {N | E | S | W, "十字"}, {E | S, "角┌"}, {S | W, "角┐"}, {N | E, "角└"},
+    {E | W, "横"},  {N | S, "縦"},  {N | E | S | W, "十字"},
+    {E | S, "角┌"}, {S | W, "角┐"}, {N | E, "角└"},
 };
 const Piece kTeesAndCorner[] = {
     {N | W, "角┘"}, {E | S | W, "T┬"}, {N | E | W, "T┴"}, {N | E | S, "T├"}, {N | S | W, "T┤"},
 };
 const Piece kEnds[] = {
-    {N, "行止り(上へ)"}, {E, "行止り(右へ)"}, {S, "行止り(下へ)"}, {W, "行止り(左へ)"},
+    {N, "行止り(上へ)"},
+    {E, "行止り(右へ)"},
+    {S, "行止り(下へ)"},
+    {W, "行止り(左へ)"},
 };
 
 QString named(const char* kind, const char* piece)
 {
-    return QString::fromUtf8(kind) + QString::fromUtf8(piece);
+    return QString::fromUtf8(kind) + QLatin1Char(' ') + QString::fromUtf8(piece);
 }
 
 void addWaySet(Sheet& s, Way way, const char* kind, bool withEnds)
@@ -118,8 +123,7 @@ void addRailSet(Sheet& s, Way rail, const char* kind)
         s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, rail, pc.mask); }),
               named(kind, pc.name));
     }
-    s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, rail, N | W); }),
-          named(kind, "角┘"));
+    s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, rail, N | W); }), named(kind, "角┘"));
     s.add(makeTile(pal::ground,
                    [&](QPainter& p) {
                        drawWay(p, rail, E | W);
@@ -179,8 +183,51 @@ void drawTaper(QPainter& p)
     g.setColorAt(1, pal::roadFill);
     p.setBrush(g);
     p.drawPath(outlinePath(1));
+    // The centre line keeps the main road's dash phase: a dash from 4 to 10.
     p.setPen(QPen(pal::mainLine, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(0, 16), QPointF(4, 16));
+    p.drawLine(QPointF(4, 16), QPointF(9, 16));
+}
+
+// A street lined with trees on both sides, running east-west.
+void drawAvenue(QPainter& p)
+{
+    drawWay(p, Way::Road, E | W);
+    for (double x : {8.0, 24.0}) {
+        drawTree(p, Tree::Round, {x, 9.0}, 7);
+        drawTree(p, Tree::Round, {x, 30.5}, 7);
+    }
+}
+
+// A railway from the west ending at a buffer stop.
+void drawRailEnd(QPainter& p, Way rail)
+{
+    p.save();
+    p.setClipRect(QRectF(0, 0, 23, 32));
+    drawWay(p, rail, E | W);
+    p.restore();
+    p.setPen(QPen(pal::rail, 1.0));
+    p.setBrush(pal::red);
+    p.drawRect(QRectF(23.5, 9.5, 3, 13));
+}
+
+// A footbridge crossing a main road that runs east-west.
+void drawFootbridge(QPainter& p)
+{
+    drawWay(p, Way::MainRoad, E | W);
+    p.setPen(QPen(pal::outline, 1.0));
+    p.setBrush(QColor(206, 210, 216));
+    p.drawRect(QRectF(12.5, 3.5, 7, 25));
+    p.setPen(QPen(QColor(140, 146, 156), 1.0));
+    for (double y : {5.5, 7.5, 9.5, 22.5, 24.5, 26.5}) {
+        p.drawLine(QPointF(13, y), QPointF(19, y));
+    }
+}
+
+// An ordinary road east-west with footpath arms on the edges in `pathMask`.
+void drawRoadWithPaths(QPainter& p, int roadMask, int pathMask)
+{
+    drawWay(p, Way::Path, pathMask);
+    drawWay(p, Way::Road, roadMask);
 }
 
 } // namespace
@@ -211,12 +258,13 @@ Sheet buildRoadPage()
     };
     const Join joins[] = {
         {N, E | W, "大通り横+道路(上)"}, {S, E | W, "大通り横+道路(下)"},
-        {N | S, E | W, "大通り横×道路"},  {E, N | S, "大通り縦+道路(右)"},
+        {N | S, E | W, "大通り横×道路"}, {E, N | S, "大通り縦+道路(右)"},
         {W, N | S, "大通り縦+道路(左)"}, {E | W, N | S, "大通り縦×道路"},
     };
     for (const Join& j : joins) {
-        s.add(makeTile(pal::ground, [&](QPainter& p) { drawRoadJunction(p, j.road, j.main, false); }),
-              QString::fromUtf8(j.name));
+        s.add(
+            makeTile(pal::ground, [&](QPainter& p) { drawRoadJunction(p, j.road, j.main, false); }),
+            QString::fromUtf8(j.name));
     }
 
     // Row 7: main roads narrowing into ordinary roads.
@@ -225,7 +273,8 @@ Sheet buildRoadPage()
     for (int q = 0; q < 4; ++q) {
         s.add(turned(makeTile(pal::ground, drawTaper), q), QString::fromUtf8(tapers[q]));
     }
-    s.newRow();
+    s.add(makeTile(pal::ground, drawAvenue), QStringLiteral("並木道(横)"));
+    s.add(turned(makeTile(pal::ground, drawAvenue), 1), QStringLiteral("並木道(縦)"));
 
     // Rows 8-9: JR-style railway; rows 10-11: private railway.
     addRailSet(s, Way::Rail, "JR線");
@@ -250,10 +299,31 @@ Sheet buildRoadPage()
                        drawWay(p, Way::Rail, E | W);
                    }),
           QStringLiteral("私鉄(横)×JR線(縦)"));
-    s.newRow();
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRailEnd(p, Way::Rail); }),
+          QStringLiteral("JR線 終点(左から)"));
+    s.add(mirrored(makeTile(pal::ground, [](QPainter& p) { drawRailEnd(p, Way::Rail); })),
+          QStringLiteral("JR線 終点(右から)"));
+    s.add(makeTile(pal::ground, drawFootbridge), QStringLiteral("歩道橋(大通り横)"));
+    s.add(turned(makeTile(pal::ground, drawFootbridge), 1), QStringLiteral("歩道橋(大通り縦)"));
 
     // Rows 13-14: footpaths.
     addWaySet(s, Way::Path, "小道", false);
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, E | W, N | S); }),
+          QStringLiteral("道路横×小道"));
+
+    // Row 15: footpaths meeting ordinary roads.
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, N | S, E | W); }),
+          QStringLiteral("道路縦×小道"));
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, E | W, N); }),
+          QStringLiteral("道路横+小道(上)"));
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, E | W, S); }),
+          QStringLiteral("道路横+小道(下)"));
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, N | S, E); }),
+          QStringLiteral("道路縦+小道(右)"));
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, N | S, W); }),
+          QStringLiteral("道路縦+小道(左)"));
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawWay(p, Way::Path, N); }),
+          QStringLiteral("小道 行止り"));
     return s;
 }
 

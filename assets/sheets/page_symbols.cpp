@@ -2,9 +2,11 @@
 // and plain colour tiles.
 
 #include "glyphs.h"
+#include "network.h"
 #include "pages.h"
 #include "palette.h"
 #include "pictograms.h"
+#include "terrain.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,7 +24,6 @@ DrawFn symbol(const DrawFn& draw, double scale = 0.86)
         p.translate(16, 16);
         p.scale(scale, scale);
         p.translate(-16, -16);
-        // A pale disc keeps the symbol readable on any ground colour.
         draw(p);
     };
 }
@@ -53,7 +54,179 @@ void compass(QPainter& p)
     p.drawPolygon(north);
     p.setBrush(pal::ink);
     p.drawPolygon(south);
-    drawText(p, QStringLiteral("N"), gothic(9), {16, 4.5}, {pal::ink, {}, 0, 0.6});
+    picto::northLetter(p, pal::ink, {16, 4.5}, 6.5);
+}
+
+void tent(QPainter& p, const QColor& ink)
+{
+    QPolygonF t;
+    t << QPointF(16, 4) << QPointF(29, 27) << QPointF(3, 27);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(t);
+    QPolygonF door;
+    door << QPointF(16, 12) << QPointF(21, 27) << QPointF(11, 27);
+    p.setBrush(pal::green);
+    p.drawPolygon(door);
+}
+
+void parasol(QPainter& p, const QColor& ink)
+{
+    QPainterPath top;
+    top.moveTo(3, 15);
+    top.cubicTo(5, 3, 27, 3, 29, 15);
+    top.closeSubpath();
+    p.fillPath(top, ink);
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 14), QPointF(16, 28));
+    p.drawLine(QPointF(4, 28), QPointF(28, 28));
+}
+
+void fish(QPainter& p, const QColor& ink)
+{
+    QPainterPath f;
+    f.moveTo(3, 16);
+    f.cubicTo(9, 7, 19, 7, 24, 16);
+    f.cubicTo(19, 25, 9, 25, 3, 16);
+    f.moveTo(22, 16);
+    f.lineTo(30, 9);
+    f.lineTo(30, 23);
+    f.closeSubpath();
+    p.fillPath(f.simplified(), ink);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::signBlue);
+    p.drawEllipse(QPointF(9, 14.5), 1.6, 1.6);
+}
+
+void mountainPicto(QPainter& p, const QColor& ink)
+{
+    QPolygonF m;
+    m << QPointF(2, 27) << QPointF(12, 8) << QPointF(17, 16) << QPointF(21, 11) << QPointF(30, 27);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(m);
+}
+
+// A plate for the text tool: white text with a black outline reads well on it.
+void plate(QPainter& p, const QColor& face, int edges)
+{
+    const double l = (edges & W) ? 1.5 : -4;
+    const double r = (edges & E) ? 30.5 : 36;
+    p.setPen(QPen(pal::ink, 1.0));
+    p.setBrush(pal::white);
+    p.drawRoundedRect(QRectF(l, 6.5, r - l, 19), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(l + 1.5, 8, r - l - 3, 16), 3, 3);
+}
+
+void hatch(QPainter& p, const QColor& back, const QColor& line)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), back);
+    p.setPen(QPen(line, 1.5));
+    // Lines 8 px apart at 45 degrees repeat with the cell.
+    for (int k = -32; k <= 32; k += 8) {
+        p.drawLine(QPointF(k - 2, 34), QPointF(k + 34, -2));
+    }
+}
+
+void dots(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(255, 244, 214));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 170, 90));
+    for (int y = 4; y < 32; y += 8) {
+        for (int x = (y / 8 % 2) * 4 + 4; x < 36; x += 8) {
+            p.drawEllipse(QPointF(x % 32, y), 1.5, 1.5);
+        }
+    }
+}
+
+void grid(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(240, 244, 250));
+    p.setPen(QPen(QColor(170, 190, 220), 1.0));
+    for (int v = 0; v < 32; v += 8) {
+        p.drawLine(QPointF(v + 0.5, 0), QPointF(v + 0.5, 32));
+        p.drawLine(QPointF(0, v + 0.5), QPointF(32, v + 0.5));
+    }
+}
+
+void brick(QPainter& p)
+{
+    // Courses 8 px high and bricks 16 px long repeat with the cell.
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(200, 110, 80));
+    p.setPen(QPen(QColor(236, 220, 200), 1.0));
+    for (int y = 0; y < 32; y += 8) {
+        p.drawLine(QPointF(0, y + 0.5), QPointF(32, y + 0.5));
+    }
+    for (int y = 0, row = 0; y < 32; y += 8, ++row) {
+        for (int x = (row % 2) * 8; x < 32; x += 16) {
+            p.drawLine(QPointF(x + 0.5, y), QPointF(x + 0.5, y + 8));
+        }
+    }
+}
+
+void stripes(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), pal::yellow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    for (int k = -32; k <= 32; k += 16) {
+        QPolygonF band;
+        band << QPointF(k, 32) << QPointF(k + 8, 32) << QPointF(k + 40, 0) << QPointF(k + 32, 0);
+        p.drawPolygon(band);
+    }
+}
+
+void gravel(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(214, 208, 196));
+    p.setPen(Qt::NoPen);
+    // A fixed scatter (no randomness) kept off the cell edges.
+    unsigned v = 12345;
+    for (int i = 0; i < 40; ++i) {
+        v = v * 1103515245u + 12345u;
+        const double x = 2 + (v >> 8) % 28;
+        v = v * 1103515245u + 12345u;
+        const double y = 2 + (v >> 8) % 28;
+        p.setBrush(i % 2 ? QColor(170, 164, 152) : QColor(240, 236, 228));
+        p.drawEllipse(QPointF(x, y), 1.0, 1.0);
+    }
+}
+
+void deck(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(196, 150, 100));
+    p.setPen(QPen(QColor(150, 106, 66), 1.0));
+    for (int y = 0; y < 32; y += 4) {
+        p.drawLine(QPointF(0, y + 0.5), QPointF(32, y + 0.5));
+    }
+    for (int y = 0, row = 0; y < 32; y += 4, ++row) {
+        const double x = (row * 11) % 32 + 0.5;
+        p.drawLine(QPointF(x, y), QPointF(x, y + 4));
+    }
+}
+
+void snow(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(248, 250, 255));
+    p.setPen(QPen(QColor(200, 214, 236), 1.0));
+    for (QPointF c : {QPointF(8, 9), QPointF(23, 21), QPointF(22, 6), QPointF(9, 25)}) {
+        p.drawLine(c - QPointF(2, 0), c + QPointF(2, 0));
+        p.drawLine(c - QPointF(0, 2), c + QPointF(0, 2));
+    }
+}
+
+void sportsGround(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(222, 196, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(206, 178, 132));
+    p.drawEllipse(QPointF(9, 11), 1.0, 1.0);
+    p.drawEllipse(QPointF(24, 8), 1.0, 1.0);
+    p.drawEllipse(QPointF(18, 24), 1.0, 1.0);
+    p.drawEllipse(QPointF(6, 26), 1.0, 1.0);
 }
 
 } // namespace
@@ -143,8 +316,7 @@ Sheet buildSymbolPage()
         "バリアフリー");
     add(sign(green, [&](QPainter& p, const QColor& f) { picto::camera(p, white, f); }),
         "撮影スポット");
-    add(sign(green, [&](QPainter& p, const QColor&) { picto::playground(p, white); }),
-        "遊び場");
+    add(sign(green, [&](QPainter& p, const QColor&) { picto::playground(p, white); }), "遊び場");
 
     add(sign(green, [&](QPainter& p, const QColor& f) { picto::ball(p, white, f); }), "運動場");
     add(sign(wine, [&](QPainter& p, const QColor& f) { picto::pill(p, white, f); }), "薬局");
@@ -154,24 +326,76 @@ Sheet buildSymbolPage()
     add(sign(blue, [&](QPainter& p, const QColor&) { picto::phone(p, white); }), "電話");
     add(sign(blue, [&](QPainter& p, const QColor& f) { picto::book(p, white, f); }), "書店・図書");
 
-    // Rows 14-15: plain colours for areas.
-    s.moveTo(14 * kColumns);
+    // Row 9: outdoor and leisure signs.
+    add(sign(green, [&](QPainter& p, const QColor&) { tent(p, white); }), "キャンプ場");
+    add(sign(blue, [&](QPainter& p, const QColor&) { parasol(p, white); }), "海水浴場");
+    add(sign(wine, [&](QPainter& p, const QColor&) { picto::hotSpring(p, white); }), "温泉");
+    add(sign(green, [&](QPainter& p, const QColor&) { mountainPicto(p, white); }),
+        "山・ハイキング");
+    add(sign(blue, [&](QPainter& p, const QColor&) { fish(p, white); }), "釣り・水族館");
+    add(sign(wine, [&](QPainter& p, const QColor&) { picto::sakura(p, white, wine); }), "花見");
+
+    // Row 10: plates for the text tool; row 11: plates that join into long
+    // name boards (left end, middle, right end).
+    const struct
+    {
+        QColor face;
+        const char* name;
+    } plates[] = {{QColor(30, 50, 110), "紺"}, {QColor(200, 40, 40), "赤"},
+                  {QColor(30, 120, 60), "緑"}, {QColor(220, 110, 20), "橙"},
+                  {QColor(120, 80, 50), "茶"}, {QColor(70, 70, 70), "灰"}};
+    for (const auto& pl : plates) {
+        s.add(makeTile(pal::ground, [&](QPainter& p) { plate(p, pl.face, E | W); }),
+              QStringLiteral("名札(") + QString::fromUtf8(pl.name) + QStringLiteral(")"));
+    }
+    for (int k : {0, 1}) {
+        const QColor face = plates[k].face;
+        const QString colour = QString::fromUtf8(plates[k].name);
+        s.add(makeTile(pal::ground, [&](QPainter& p) { plate(p, face, W); }),
+              QStringLiteral("長い名札(%1)左").arg(colour));
+        s.add(makeTile(pal::ground, [&](QPainter& p) { plate(p, face, 0); }),
+              QStringLiteral("長い名札(%1)中").arg(colour));
+        s.add(makeTile(pal::ground, [&](QPainter& p) { plate(p, face, E); }),
+              QStringLiteral("長い名札(%1)右").arg(colour));
+    }
+
+    // Rows 12-13: plain colours for areas.
     struct Plain
     {
         QColor colour;
         const char* name;
     };
     const Plain plains[] = {
-        {pal::ground, "地面"},          {pal::white, "白"},
-        {QColor(226, 226, 226), "薄灰"}, {QColor(176, 176, 176), "灰(舗装)"},
-        {pal::park, "芝・公園"},         {pal::water, "水"},
-        {pal::sand, "砂"},              {pal::plaza, "広場"},
-        {QColor(255, 240, 190), "薄黄"}, {QColor(255, 218, 222), "薄桃"},
-        {QColor(212, 230, 250), "薄青"}, {QColor(220, 240, 210), "薄緑"},
+        {pal::ground, "地面"},
+        {pal::white, "白"},
+        {QColor(226, 226, 226), "薄灰"},
+        {QColor(176, 176, 176), "灰(舗装)"},
+        {pal::park, "芝・公園"},
+        {pal::water, "水"},
+        {pal::sand, "砂"},
+        {pal::plaza, "広場"},
+        {QColor(255, 240, 190), "薄黄"},
+        {QColor(255, 218, 222), "薄桃"},
+        {QColor(212, 230, 250), "薄青"},
+        {QColor(220, 240, 210), "薄緑"},
     };
     for (const Plain& pl : plains) {
         s.add(makeTile(pl.colour, [](QPainter&) {}), QString::fromUtf8(pl.name));
     }
+
+    // Rows 14-15: patterns that repeat from cell to cell.
+    add([](QPainter& p) { hatch(p, QColor(255, 236, 236), QColor(226, 90, 90)); }, "斜線(赤)");
+    add([](QPainter& p) { hatch(p, QColor(240, 240, 240), QColor(160, 160, 160)); }, "斜線(灰)");
+    add(dots, "水玉");
+    add(grid, "方眼");
+    add(brick, "レンガ");
+    add(stripes, "工事区域");
+    add(gravel, "砂利");
+    add(deck, "ウッドデッキ");
+    add([](QPainter& p) { drawPaving(p, QColor(200, 194, 184)); }, "石畳");
+    add(snow, "雪");
+    add(sportsGround, "グラウンド(土)");
+    add([](QPainter& p) { drawGrass(p); }, "草地");
     return s;
 }
 

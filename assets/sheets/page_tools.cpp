@@ -100,18 +100,18 @@ void circled(QPainter& p, const QString& text, const QColor& face)
     drawText(p, text, gothic(18), {16, 16}, {pal::white, {}, 0, 1.0});
 }
 
-void hereBalloon(QPainter& p)
+// A balloon with a short label whose tip points at the spot below it.
+void balloon(QPainter& p, const QString& text, const QColor& face)
 {
     QPainterPath b;
-    b.addRoundedRect(QRectF(1.5, 4, 29, 16), 4, 4);
+    b.addRoundedRect(QRectF(0.5, 3.5, 31, 17), 4, 4);
     QPolygonF tip;
-    tip << QPointF(11, 19) << QPointF(21, 19) << QPointF(16, 28);
+    tip << QPointF(11, 20) << QPointF(21, 20) << QPointF(16, 29);
     b.addPolygon(tip);
     b = b.simplified();
-    p.strokePath(b, QPen(kDark, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(b, QPen(pal::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(b, pal::red);
-    drawTextFit(p, QStringLiteral("現在地"), gothic(10), {16, 12}, 26, {pal::white, {}, 0, 0.2});
+    p.strokePath(b, QPen(kDark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(b, face);
+    drawCrispText(p, text, 10, {16, 12}, pal::white);
 }
 
 void hereTarget(QPainter& p)
@@ -174,20 +174,7 @@ void label(QPainter& p, const QString& text, const QColor& face)
     p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawRoundedRect(QRectF(2, 9, 28, 14), 3, 3);
-    drawText(p, text, gothic(12), {16, 16}, {pal::white, {}, 0, 0.5});
-}
-
-void bubbleHere(QPainter& p)
-{
-    QPainterPath b;
-    b.addEllipse(QRectF(1.5, 2.5, 29, 20));
-    QPolygonF tip;
-    tip << QPointF(9, 18) << QPointF(16, 20) << QPointF(7, 29);
-    b.addPolygon(tip);
-    b = b.simplified();
-    p.strokePath(b, QPen(kDark, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(b, pal::yellow);
-    drawText(p, QStringLiteral("ここ!"), gothic(11), {16, 12.5}, {kDark, {}, 0, 0.4});
+    drawCrispText(p, text, 12, {16, 16}, pal::white, true);
 }
 
 void roundSign(QPainter& p, const QColor& rim)
@@ -446,8 +433,7 @@ void pictureTool(QPainter& p)
 void textTool(QPainter& p)
 {
     button(p);
-    drawText(p, QStringLiteral("文字"), gothic(14), {16, 15.5},
-             {pal::white, pal::rail, 3.0, 0.6});
+    drawText(p, QStringLiteral("文字"), gothic(14), {16, 15.5}, {pal::white, pal::rail, 3.0, 0.6});
     p.setPen(QPen(QColor(60, 60, 70), 1.0));
     p.drawLine(QPointF(6, 26.5), QPointF(26, 26.5));
 }
@@ -472,7 +458,7 @@ Sheet buildToolSheet()
     for (int i = 0; i < 8; ++i) {
         add([i](QPainter& p) { arrow(p, 45.0 * i); }, arrows[i]);
     }
-    add(hereBalloon, "現在地(吹き出し)");
+    add([](QPainter& p) { balloon(p, QStringLiteral("現在地"), pal::red); }, "現在地(吹き出し)");
     add(hereTarget, "現在地(丸)");
     add([](QPainter& p) { pin(p, pal::red); }, "ピン(赤)");
     s.put(kNationalPlate, makeOverlay(nationalPlate), QStringLiteral("国道番号板"));
@@ -481,10 +467,12 @@ Sheet buildToolSheet()
     add([](QPainter& p) { pin(p, pal::blue); }, "ピン(青)");
     add([](QPainter& p) { flag(p, false); }, "旗");
     add([](QPainter& p) { flag(p, true); }, "ゴール旗");
-    add([](QPainter& p) {
-        p.setPen(QPen(kDark, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        picto::star(p, pal::yellow, {16, 17}, 15, 6.2);
-    }, "星");
+    add(
+        [](QPainter& p) {
+            p.setPen(QPen(kDark, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            picto::star(p, pal::yellow, {16, 17}, 15, 6.2);
+        },
+        "星");
     add(haloed([](QPainter& p) { picto::heart(p, QColor(236, 60, 110)); }), "ハート");
     s.put(kPrefecturalPlate, makeOverlay(prefecturalPlate), QStringLiteral("県道番号板"));
 
@@ -499,31 +487,36 @@ Sheet buildToolSheet()
         s.add(makeOverlay([&](QPainter& p) { circled(p, QString::fromLatin1(l), letters); }),
               QStringLiteral("丸文字") + QString::fromLatin1(l));
     }
-    add([](QPainter& p) {
-        picto::signSquare(p, pal::signBlue);
-        picto::letterP(p, pal::white);
-    }, "駐車場P");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, pal::signBlue);
+            picto::letterP(p, pal::white);
+        },
+        "駐車場P");
     add([](QPainter& p) { label(p, QStringLiteral("入口"), pal::green); }, "入口");
     add([](QPainter& p) { label(p, QStringLiteral("出口"), QColor(226, 110, 20)); }, "出口");
-    add([](QPainter& p) {
-        picto::signSquare(p, pal::green);
-        scaled(0.8, [](QPainter& q) { picto::info(q, pal::white); })(p);
-    }, "案内所i");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, pal::green);
+            scaled(0.8, [](QPainter& q) { picto::info(q, pal::white); })(p);
+        },
+        "案内所i");
     add(haloed([](QPainter& p) {
-        p.setPen(QPen(kDark, 1.0));
-        p.setBrush(pal::white);
-        p.drawEllipse(QPointF(16, 17), 10, 10);
-        QPolygonF n;
-        n << QPointF(16, 8) << QPointF(20, 17) << QPointF(12, 17);
-        QPolygonF sth;
-        sth << QPointF(16, 26) << QPointF(20, 17) << QPointF(12, 17);
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::red);
-        p.drawPolygon(n);
-        p.setBrush(kDark);
-        p.drawPolygon(sth);
-        drawText(p, QStringLiteral("N"), gothic(8), {16, 3.5}, {kDark, {}, 0, 0.6});
-    }), "方位(北)");
+            p.setPen(QPen(kDark, 1.0));
+            p.setBrush(pal::white);
+            p.drawEllipse(QPointF(16, 19.5), 9.5, 9.5);
+            QPolygonF n;
+            n << QPointF(16, 11) << QPointF(19.5, 19.5) << QPointF(12.5, 19.5);
+            QPolygonF sth;
+            sth << QPointF(16, 28) << QPointF(19.5, 19.5) << QPointF(12.5, 19.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(pal::red);
+            p.drawPolygon(n);
+            p.setBrush(kDark);
+            p.drawPolygon(sth);
+            picto::northLetter(p, kDark, {16, 5}, 7);
+        }),
+        "方位(北)");
 
     // Row 6: people and vehicles.
     add(haloed(personOverlay), "歩行者");
@@ -535,16 +528,21 @@ Sheet buildToolSheet()
 
     // Row 7: more signs, then the three tool buttons.
     add(haloed([](QPainter& p) { picto::taxi(p, QColor(230, 170, 0), kDark); }), "タクシー");
-    add([](QPainter& p) {
-        picto::signSquare(p, pal::signBlue);
-        scaled(0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); })(p);
-    }, "トイレ");
-    add([](QPainter& p) {
-        picto::signSquare(p, pal::signBlue);
-        scaled(0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); })(p);
-    }, "車いす");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, pal::signBlue);
+            scaled(0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); })(p);
+        },
+        "トイレ");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, pal::signBlue);
+            scaled(0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); })(p);
+        },
+        "車いす");
     s.put(kFillTool, makeTile(pal::white, fillTool), QStringLiteral("[ツール] 塗りつぶし"));
-    s.put(kPictureTool, makeTile(pal::white, pictureTool), QStringLiteral("[ツール] 画像の取り込み"));
+    s.put(kPictureTool, makeTile(pal::white, pictureTool),
+          QStringLiteral("[ツール] 画像の取り込み"));
     s.put(kTextTool, makeTile(pal::white, textTool), QStringLiteral("[ツール] 文字"));
 
     // Rows 8-9: route lines that follow the road pieces.
@@ -552,7 +550,7 @@ Sheet buildToolSheet()
     {
         int mask;
         const char* name;
-    } routes[] = {{E | W, "経路 横"}, {N | S, "経路 縦"}, {E | S, "経路 角┌"},
+    } routes[] = {{E | W, "経路 横"},  {N | S, "経路 縦"},  {E | S, "経路 角┌"},
                   {S | W, "経路 角┐"}, {N | E, "経路 角└"}, {N | W, "経路 角┘"}};
     for (const auto& r : routes) {
         add([&](QPainter& p) { routeLine(p, r.mask); }, r.name);
@@ -562,7 +560,7 @@ Sheet buildToolSheet()
         add([q](QPainter& p) { routeArrow(p, q); }, routeArrows[q]);
     }
     add(highlightRing, "囲み(丸)");
-    add(bubbleHere, "ここ!");
+    add([](QPainter& p) { balloon(p, QStringLiteral("目的地"), pal::blue); }, "目的地(吹き出し)");
 
     // Row 10: traffic signs.
     add(noEntry, "進入禁止");
@@ -573,26 +571,36 @@ Sheet buildToolSheet()
     add(crossingSign, "横断歩道");
 
     // Row 11: places to visit.
-    add([](QPainter& p) {
-        picto::signSquare(p, pal::green);
-        scaled(0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); })(p);
-    }, "撮影スポット");
-    add([](QPainter& p) {
-        picto::signSquare(p, QColor(226, 110, 20));
-        scaled(0.78, [](QPainter& q) { picto::cup(q, pal::white); })(p);
-    }, "カフェ");
-    add([](QPainter& p) {
-        picto::signSquare(p, QColor(226, 110, 20));
-        scaled(0.78, [](QPainter& q) { picto::cutlery(q, pal::white); })(p);
-    }, "食事");
-    add([](QPainter& p) {
-        picto::signSquare(p, QColor(226, 110, 20));
-        scaled(0.78, [](QPainter& q) { picto::cart(q, pal::white); })(p);
-    }, "買い物");
-    add([](QPainter& p) {
-        picto::signSquare(p, pal::red);
-        scaled(0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); })(p);
-    }, "病院・医療");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, pal::green);
+            scaled(0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); })(p);
+        },
+        "撮影スポット");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, QColor(226, 110, 20));
+            scaled(0.78, [](QPainter& q) { picto::cup(q, pal::white); })(p);
+        },
+        "カフェ");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, QColor(226, 110, 20));
+            scaled(0.78, [](QPainter& q) { picto::cutlery(q, pal::white); })(p);
+        },
+        "食事");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, QColor(226, 110, 20));
+            scaled(0.78, [](QPainter& q) { picto::cart(q, pal::white); })(p);
+        },
+        "買い物");
+    add(
+        [](QPainter& p) {
+            picto::signSquare(p, pal::red);
+            scaled(0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); })(p);
+        },
+        "病院・医療");
     add(haloed([](QPainter& p) { picto::sakura(p, QColor(246, 160, 190), QColor(220, 80, 120)); }),
         "桜");
     return s;

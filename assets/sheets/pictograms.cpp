@@ -139,7 +139,8 @@ void bus(QPainter& p, const QColor& ink, const QColor& back)
     p.drawRoundedRect(QRectF(7, 3, 18, 23), 3.5, 3.5);
     p.drawRect(QRectF(9, 25, 3.5, 4));
     p.drawRect(QRectF(19.5, 25, 3.5, 4));
-    lines(p, ink, 1.6, {{7, 8, 4.5, 10}, {4.5, 10, 4.5, 14}, {25, 8, 27.5, 10}, {27.5, 10, 27.5, 14}});
+    lines(p, ink, 1.6,
+          {{7, 8, 4.5, 10}, {4.5, 10, 4.5, 14}, {25, 8, 27.5, 10}, {27.5, 10, 27.5, 14}});
     solid(p, back);
     p.drawRect(QRectF(10, 4.5, 12, 2));
     p.drawRoundedRect(QRectF(9, 8.5, 14, 8.5), 1, 1);
@@ -528,8 +529,8 @@ void atm(QPainter& p, const QColor& ink, const QColor& back)
 void playground(QPainter& p, const QColor& ink)
 {
     p.setBrush(Qt::NoBrush);
-    lines(p, ink, 2.4, {{4, 28, 9, 6}, {14, 28, 9, 6}, {18, 28, 23, 6}, {28, 28, 23, 6},
-                        {9, 6, 23, 6}});
+    lines(p, ink, 2.4,
+          {{4, 28, 9, 6}, {14, 28, 9, 6}, {18, 28, 23, 6}, {28, 28, 23, 6}, {9, 6, 23, 6}});
     lines(p, ink, 1.3, {{14, 6, 14, 19}, {19, 6, 19, 19}}, Qt::FlatCap);
     solid(p, ink);
     p.drawRect(QRectF(12.5, 19, 8, 2.4));
@@ -807,9 +808,20 @@ void church(QPainter& p, const QColor& ink)
 
 void yen(QPainter& p, const QColor& ink)
 {
-    lines(p, ink, 3.0, {{8, 4, 16, 15}, {24, 4, 16, 15}, {16, 15, 16, 28}, {9, 17, 23, 17},
-                        {9, 22.5, 23, 22.5}},
+    lines(p, ink, 3.0,
+          {{8, 4, 16, 15}, {24, 4, 16, 15}, {16, 15, 16, 28}, {9, 17, 23, 17}, {9, 22.5, 23, 22.5}},
           Qt::FlatCap);
+}
+
+void northLetter(QPainter& p, const QColor& ink, const QPointF& centre, double height)
+{
+    const double w = height * 0.75;
+    QPainterPath n;
+    n.moveTo(centre.x() - w / 2, centre.y() + height / 2);
+    n.lineTo(centre.x() - w / 2, centre.y() - height / 2);
+    n.lineTo(centre.x() + w / 2, centre.y() + height / 2);
+    n.lineTo(centre.x() + w / 2, centre.y() - height / 2);
+    p.strokePath(n, QPen(ink, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
 void star(QPainter& p, const QColor& ink, const QPointF& centre, double outer, double inner)

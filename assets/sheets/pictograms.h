@@ -71,6 +71,8 @@ void radioTower(QPainter& p, const QColor& ink);
 void windmill(QPainter& p, const QColor& ink);
 void church(QPainter& p, const QColor& ink);
 void yen(QPainter& p, const QColor& ink);
+// A bold capital N (north) drawn as strokes, centred on `centre`.
+void northLetter(QPainter& p, const QColor& ink, const QPointF& centre, double height);
 void star(QPainter& p, const QColor& ink, const QPointF& centre, double outer, double inner);
 
 } // namespace sheets::picto

@@ -77,11 +77,9 @@ QImage mirrored(const QImage& cell)
 }
 
 Sheet::Sheet(QString fileName, QString title, int rows, QColor blank)
-    : fileName_(std::move(fileName))
-    , title_(std::move(title))
-    , rows_(rows)
-    , image_(kColumns * kCell, rows * kCell, QImage::Format_RGB32)
-    , labels_(static_cast<size_t>(rows * kColumns))
+    : fileName_(std::move(fileName)), title_(std::move(title)), rows_(rows),
+      image_(kColumns * kCell, rows * kCell, QImage::Format_RGB32),
+      labels_(static_cast<size_t>(rows * kColumns))
 {
     image_.fill(blank);
 }
@@ -127,8 +125,8 @@ QString Sheet::layoutMarkdown() const
         out += QStringLiteral("| %1 |").arg(r);
         for (int c = 0; c < kColumns; ++c) {
             const QString& l = labels_[static_cast<size_t>(r * kColumns + c)];
-            out += QLatin1Char(' ') + (l.isEmpty() ? QStringLiteral("-") : l) +
-                   QStringLiteral(" |");
+            out +=
+                QLatin1Char(' ') + (l.isEmpty() ? QStringLiteral("-") : l) + QStringLiteral(" |");
         }
         out += QLatin1Char('\n');
     }

@@ -264,8 +264,8 @@ void drawPaddy(QPainter& p)
 void drawOrchard(QPainter& p)
 {
     p.fillRect(QRectF(0, 0, kCell, kCell), pal::grass);
-    for (QPointF at : {QPointF(8, 14), QPointF(24, 14), QPointF(16, 29), QPointF(0, 29),
-                       QPointF(32, 29)}) {
+    for (QPointF at :
+         {QPointF(8, 14), QPointF(24, 14), QPointF(16, 29), QPointF(0, 29), QPointF(32, 29)}) {
         drawTree(p, Tree::Fruit, at, 12);
     }
 }

@@ -10,7 +10,13 @@ class QPainter;
 namespace sheets {
 
 // Cell quadrants, combined as bit masks, used to say which part is sea.
-enum Quadrant : int { NW = 1, NE = 2, SE = 4, SW = 8 };
+enum Quadrant : int
+{
+    NW = 1,
+    NE = 2,
+    SE = 4,
+    SW = 8
+};
 
 // Draws the coast of a cell whose sea covers the quadrants in `sea`. The
 // shore line enters a cell edge at its midpoint, so any two cells whose
@@ -21,7 +27,15 @@ void drawCoast(QPainter& p, int sea);
 // Light wave marks on a sea or lake area, kept away from the cell edges.
 void drawWaves(QPainter& p, bool many);
 
-enum class Tree { Broadleaf, Conifer, Round, Blossom, Palm, Fruit };
+enum class Tree
+{
+    Broadleaf,
+    Conifer,
+    Round,
+    Blossom,
+    Palm,
+    Fruit
+};
 
 // One tree standing at `base` (foot of the trunk), `size` pixels tall.
 void drawTree(QPainter& p, Tree kind, QPointF base, double size);

@@ -3,10 +3,12 @@
 #include "platform/ChannelFolder.h"
 #include "platform/KeyFrameCodec.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -34,11 +36,35 @@ private:
     int m_fd;
 };
 
+// Milliseconds left before the deadline for poll(): -1 when there is no limit, 0 when it has
+// passed (poll then only looks).
+int PollWait(const QDeadlineTimer& deadline)
+{
+    if (deadline.isForever())
+        return -1;
+    return int(std::clamp<qint64>(deadline.remainingTime(), 0, INT_MAX));
+}
+
+// Bounds the blocking connect() and send() by the deadline. A listener whose queue of waiting
+// connections is full would otherwise keep connect() asleep for as long as it stays busy.
+void LimitBlockingCalls(int fd, const QDeadlineTimer& deadline)
+{
+    if (deadline.isForever())
+        return;
+    // A zero timeout means "no limit" to the kernel, so at least one millisecond.
+    const qint64 ms = qMax<qint64>(1, deadline.remainingTime());
+    timeval limit{};
+    limit.tv_sec = time_t(ms / 1000);
+    limit.tv_usec = suseconds_t((ms % 1000) * 1000);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+}
+
 bool WriteAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -48,21 +74,13 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Reads exactly `size` bytes, waiting at most timeoutMs in all (negative: no limit).
-bool ReadAll(int fd, char* into, int size, int timeoutMs)
+// Reads exactly `size` bytes before the deadline.
+bool ReadAll(int fd, char* into, int size, const QDeadlineTimer& deadline)
 {
-    QElapsedTimer clock;
-    clock.start();
     int done = 0;
     while (done < size) {
-        int wait = -1;
-        if (timeoutMs >= 0) {
-            wait = timeoutMs - int(clock.elapsed());
-            if (wait <= 0)
-                return false;
-        }
         pollfd pfd{fd, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, wait);
+        const int ready = ::poll(&pfd, 1, PollWait(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
@@ -81,9 +99,14 @@ bool ReadAll(int fd, char* into, int size, int timeoutMs)
 
 SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeoutMs)
 {
+    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                : QDeadlineTimer(timeoutMs));
     const std::optional<QString> folder = ChannelFolder(false);
     if (!folder)
         return SendResult::NoWindow;
+    // The listener drops a frame this large unread; do not make it try.
+    if (quint64(frame.bytes.size()) > MaxFrameBytes)
+        return SendResult::Failed;
     const QByteArray path = QFile::encodeName(*folder + u'/' + ChannelNameFor(title));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -94,6 +117,7 @@ SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeout
     const Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (fd.get() < 0)
         return SendResult::Failed;
+    LimitBlockingCalls(fd.get(), deadline);
     int rc;
     do {
         rc = ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
@@ -104,7 +128,7 @@ SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeout
     if (!WriteAll(fd.get(), EncodeKeyFrame(frame)))
         return SendResult::Failed;
     char answer[4];
-    if (!ReadAll(fd.get(), answer, 4, timeoutMs))
+    if (!ReadAll(fd.get(), answer, 4, deadline))
         return SendResult::Failed;
     return SendResult::Delivered;
 }

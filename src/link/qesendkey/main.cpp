@@ -2,6 +2,7 @@
 // title, and waits until the window has carried it out.
 
 #include "link/KeyCommand.h"
+#include "platform/KeyFrameCodec.h"
 #include "platform/KeyFrameSender.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ const char* const Usage =
     "\n"
     "  --timeout SECONDS  give up when no answer has come after SECONDS (default: wait)\n"
     "  --help             show this text\n"
+    "  --                 end of options (for a TITLE that begins with --)\n"
     "\n"
     "Exit status: 0 delivered, 1 no window has that title, 2 misuse,\n"
     "3 the connection broke or no answer came in time.\n";
@@ -54,7 +56,8 @@ int main(int argc, char* argv[])
                 return Misused("--timeout needs a number of seconds");
             bool ok = false;
             const double seconds = arguments[++i].toDouble(&ok);
-            if (!ok || seconds < 0 || seconds > 86400)
+            // Written so that "nan" fails it too.
+            if (!ok || !(seconds >= 0 && seconds <= 86400))
                 return Misused("--timeout needs a number of seconds from 0 to 86400");
             timeoutMs = int(seconds * 1000);
             continue;
@@ -63,13 +66,17 @@ int main(int argc, char* argv[])
             positional.append(arguments.mid(i + 1));
             break;
         }
+        // A mistyped option must not be sent as a title or a command. A single dash stays a
+        // text: "-1_0" is a key command.
+        if (argument.startsWith(QStringLiteral("--")))
+            return Misused("unknown option");
         positional.append(argument);
     }
     if (positional.size() != 2)
         return Misused("give exactly a TITLE and a TEXT");
 
     const qev::KeyFrame frame{0, qev::KeyCommandBytes(positional[1])};
-    if (frame.bytes.size() > 64 * 1024)
+    if (quint64(frame.bytes.size()) > qev::MaxFrameBytes)
         return Misused("TEXT is too long");
     switch (qev::SendKeyFrame(positional[0], frame, timeoutMs)) {
     case qev::SendResult::Delivered:

@@ -20,10 +20,7 @@ ChannelConnection::ChannelConnection(QLocalSocket* socket, KeyChannel::Receiver 
     m_deadline.setInterval(frameTimeoutMs);
     connect(&m_deadline, &QTimer::timeout, this, &ChannelConnection::Shut);
     connect(m_socket, &QLocalSocket::readyRead, this, &ChannelConnection::ReadFrames);
-    connect(m_socket, &QLocalSocket::disconnected, this, [this] {
-        if (!m_busy)
-            Shut();
-    });
+    connect(m_socket, &QLocalSocket::disconnected, this, &ChannelConnection::Shut);
     m_deadline.start();
     ReadFrames();
 }
@@ -34,8 +31,14 @@ void ChannelConnection::Shut()
 {
     if (m_closed)
         return;
+    if (m_busy) {
+        m_shutWhenAnswered = true;
+        return;
+    }
     m_closed = true;
     m_deadline.stop();
+    // An answer just written must not be thrown away with the socket.
+    m_socket->flush();
     m_socket->abort();
     emit Closed(this);
     deleteLater();
@@ -48,7 +51,7 @@ void ChannelConnection::ReadFrames()
     if (m_busy || m_closed)
         return;
     const QPointer<ChannelConnection> alive(this);
-    while (!m_closed) {
+    while (alive && !m_closed) {
         if (m_reader.Buffered() < ReadBufferBytes && m_socket->bytesAvailable() > 0)
             m_reader.Append(m_socket->read(ReadBufferBytes - m_reader.Buffered()));
         KeyFrame frame;
@@ -62,21 +65,32 @@ void ChannelConnection::ReadFrames()
                 Shut();
             return;
         }
-        m_busy = true;
-        m_deadline.stop();
-        if (m_receiver)
-            m_receiver(frame);
-        if (!alive)
-            return;
-        m_busy = false;
-        if (m_socket->state() != QLocalSocket::ConnectedState) {
-            Shut();
-            return;
-        }
+        Handle(frame);
+    }
+}
+
+void ChannelConnection::Handle(const KeyFrame& frame)
+{
+    const QPointer<ChannelConnection> alive(this);
+    m_busy = true;
+    m_deadline.stop();
+    // A copy, so that the receiver stays whole even if handling the frame closes the channel.
+    const KeyChannel::Receiver receiver = m_receiver;
+    if (receiver)
+        receiver(frame);
+    if (!alive)
+        return;
+    m_busy = false;
+    const bool connected = m_socket->state() == QLocalSocket::ConnectedState;
+    if (connected) {
         m_socket->write(EncodeAnswer(0));
         m_socket->flush();
-        m_deadline.start();
     }
+    if (!connected || m_shutWhenAnswered) {
+        Shut();
+        return;
+    }
+    m_deadline.start();
 }
 
 } // namespace qev

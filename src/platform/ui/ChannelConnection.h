@@ -20,10 +20,13 @@ class ChannelConnection : public QObject
     Q_OBJECT
 
 public:
-    // Takes ownership of the socket.
+    // Takes ownership of the socket. A frame must arrive whole within frameTimeoutMs of the
+    // connection's start or of the previous answer.
     ChannelConnection(QLocalSocket* socket, KeyChannel::Receiver receiver, int frameTimeoutMs);
     ~ChannelConnection() override;
 
+    // Closes the connection. While a frame is being handled (the receiver itself may close the
+    // channel), that frame is still answered and the connection closes right after.
     void Shut();
 
 signals:
@@ -31,12 +34,14 @@ signals:
 
 private:
     void ReadFrames();
+    void Handle(const KeyFrame& frame);
 
     QLocalSocket* m_socket;
     KeyChannel::Receiver m_receiver;
     KeyFrameReader m_reader;
     QTimer m_deadline;
     bool m_busy = false;
+    bool m_shutWhenAnswered = false;
     bool m_closed = false;
 };
 

@@ -9,7 +9,10 @@
 #include <QLocalSocket>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace qev {
@@ -26,14 +29,27 @@ bool PeerIsThisUser(QLocalSocket* socket)
     return credentials.uid == getuid();
 }
 
-// True when a live listener answers at the path.
+// True when a listener is behind the socket file at the path, even one too busy to take the
+// connection now; false for a file left behind by a window that ended without closing its
+// channel (nobody accepts there).
 bool SomeoneListens(const QString& path)
 {
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    const bool live = probe.waitForConnected(500);
-    probe.abort();
-    return live;
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(native.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true; // cannot tell; leave the file alone
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    } while (rc != 0 && errno == EINTR);
+    const bool stale = rc != 0 && (errno == ECONNREFUSED || errno == ENOENT);
+    ::close(fd);
+    return !stale;
 }
 
 } // namespace
@@ -57,16 +73,18 @@ bool SocketKeyChannel::Listen(const QString& title, Receiver receiver)
     if (!folder)
         return false;
     const QString path = *folder + u'/' + ChannelNameFor(title);
-    if (QFile::exists(path)) {
-        if (SomeoneListens(path))
-            return false; // another window holds this title; leave it alone
-        QLocalServer::removeServer(path);
-    }
+    // Bound right at the path, so that an existing file makes listen() fail instead of being
+    // replaced: the folder is private, so the socket needs no access options of its own.
     auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     server->setMaxPendingConnections(MaxConnections);
-    if (!server->listen(path))
-        return false;
+    if (!server->listen(path)) {
+        if (server->serverError() != QAbstractSocket::AddressInUseError || SomeoneListens(path))
+            return false; // another window holds this title; leave it alone
+        QFile::remove(path);
+        if (!server->listen(path))
+            return false;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     connect(server.get(), &QLocalServer::newConnection, this, &SocketKeyChannel::AcceptConnections);
     m_server = std::move(server);
     m_title = title;
@@ -84,12 +102,7 @@ void SocketKeyChannel::AcceptConnections()
             socket->deleteLater();
             continue;
         }
-        auto* connection = new ChannelConnection(
-            socket, [this](const KeyFrame& frame) {
-                if (m_receiver)
-                    m_receiver(frame);
-            },
-            FrameTimeoutMs);
+        auto* connection = new ChannelConnection(socket, m_receiver, FrameTimeoutMs);
         m_connections.push_back(connection);
         connect(connection, &ChannelConnection::Closed, this, &SocketKeyChannel::Forget);
     }
@@ -117,9 +130,12 @@ bool SocketKeyChannel::Close()
 
 SendResult SocketKeyChannel::Send(const QString& title, const KeyFrame& frame)
 {
-    // A window sending to itself is handled at once, as a message to one's own window is.
+    // A window sending to itself is handled at once, as a message to one's own window is. The
+    // receiver is copied because handling the frame may close the channel.
     if (IsListening() && title == m_title) {
-        m_receiver(frame);
+        const Receiver receiver = m_receiver;
+        if (receiver)
+            receiver(frame);
         return SendResult::Delivered;
     }
     return SendKeyFrame(title, frame, m_sendTimeoutMs);

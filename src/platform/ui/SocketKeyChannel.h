@@ -19,6 +19,7 @@ class ChannelConnection;
 // to the receiver on the GUI thread and only then answers, so the sender knows the command has
 // been carried out. Peers of another user, frames over 64 KiB, frames that do not arrive whole
 // within 5 seconds and connections beyond the limit are dropped, each on its own.
+// Closing the channel (even from inside the receiver) still answers the frame being handled.
 class SocketKeyChannel : public QObject, public KeyChannel
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     void SetSendTimeout(int ms) { m_sendTimeoutMs = ms; }
     bool IsListening() const;
     QString SocketPath() const { return m_path; }
+    // Connections open now (for diagnostics and tests).
+    int ConnectionCount() const { return int(m_connections.size()); }
 
 private:
     void AcceptConnections();

@@ -1,0 +1,80 @@
+#include "link/CommandMailbox.h"
+#include "link/KeyCommand.h"
+
+#include <QTest>
+
+using namespace qev;
+
+class TestKeyCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Parses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("up") << "38_0" << true << 38 << 0;
+        QTest::newRow("shift space") << "32_1" << true << 32 << 1;
+        QTest::newRow("leading zeros") << "038_0" << true << 38 << 0;
+        QTest::newRow("blanks") << " 38 _ 0 " << true << 38 << 0;
+        QTest::newRow("trailing NUL") << QString::fromUtf8("122_1\0", 6) << true << 122 << 1;
+        QTest::newRow("half to even") << "38.5_0.5" << true << 38 << 0;
+        QTest::newRow("split at the first underscore") << "40_1_7" << true << 40 << 1;
+        QTest::newRow("empty parts") << "_" << true << 0 << 0;
+        QTest::newRow("letters") << "ab_cd" << true << 0 << 0;
+        QTest::newRow("negative") << "-1_0" << true << -1 << 0;
+        QTest::newRow("16-bit edge") << "32767_-32768" << true << 32767 << -32768;
+        QTest::newRow("key too large") << "32768_0" << false << 0 << 0;
+        QTest::newRow("shift too large") << "38_70000" << false << 0 << 0;
+        QTest::newRow("huge") << "1e99_0" << false << 0 << 0;
+        QTest::newRow("no underscore") << "38" << false << 0 << 0;
+        QTest::newRow("empty") << "" << false << 0 << 0;
+        QTest::newRow("SEND") << "SEND" << false << 0 << 0;
+    }
+    void Parses()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, key);
+        QFETCH(int, shift);
+        const std::optional<KeyCommand> command = ParseKeyCommand(text);
+        QCOMPARE(command.has_value(), valid);
+        if (command) {
+            QCOMPARE(int(command->keyCode), key);
+            QCOMPARE(int(command->shiftState), shift);
+        }
+    }
+
+    void BytesCarryATrailingNul()
+    {
+        QCOMPARE(KeyCommandBytes(QStringLiteral("122_1")), QByteArray("122_1\0", 6));
+        QCOMPARE(KeyCommandText(QByteArray("38_0\0", 5)), QString::fromUtf8("38_0\0", 5));
+    }
+
+    void MailboxDispatchesEveryCommand()
+    {
+        QList<QPair<int, int>> handled;
+        CommandMailbox* box = nullptr;
+        CommandMailbox mailbox([&](int key, int shift) {
+            handled.append({key, shift});
+            // A command arriving while this one is being handled (inside a question).
+            if (handled.size() == 3)
+                box->Post(QStringLiteral("38_0"));
+        });
+        box = &mailbox;
+        mailbox.Post(QStringLiteral("38_0"));
+        mailbox.Post(QStringLiteral("38_0"));
+        QCOMPARE(mailbox.Caption(), QStringLiteral("SEND"));
+        mailbox.Post(QStringLiteral("SEND"));
+        mailbox.Post(QStringLiteral("junk"));
+        mailbox.Post(QStringLiteral("38_0"));
+        QCOMPARE(handled, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {38, 0}, {38, 0}}));
+        QCOMPARE(mailbox.Caption(), QStringLiteral("SEND"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyCommand)
+#include "tst_keycommand.moc"

@@ -1,0 +1,188 @@
+#include "canvas/MapCanvas.h"
+#include "link/HandOff.h"
+#include "link/MessageHook.h"
+#include "link/Siblings.h"
+#include "platform/PictureFile.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+const QString Torka = QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]");
+
+struct Fixture
+{
+    Fixture()
+    {
+        canvas.LayOutGrid({1024, 768});
+        canvas.SetMapSize(u"12", u"10");
+    }
+    QString Program() const { return folders.Root() + QStringLiteral("/bin"); }
+
+    TestFolders folders;
+    FakeServices fakes{folders.Folders()};
+    MapCanvas canvas;
+    Siblings siblings{{canvas, fakes.launcher, fakes.dialogs, Program(), QStringLiteral("Caption")}};
+};
+
+} // namespace
+
+class TestSiblings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ManualAndHomePage()
+    {
+        Fixture f;
+        f.siblings.OpenManual();
+        f.siblings.OpenHomePage();
+        QCOMPARE(f.fakes.launcher.opened,
+                 (QStringList{f.Program() + QStringLiteral("/voltrek.htm"), QStringLiteral("https://pellwick.jp/")}));
+    }
+
+    void InstalledSiblingsStartFromTheProgramFolder_data()
+    {
+        QTest::addColumn<bool>("textImage");
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("text-image maker") << true << "qenokuri" << true;
+        QTest::newRow("icon maker") << false << "qezamie" << false;
+    }
+    void InstalledSiblingsStartFromTheProgramFolder()
+    {
+        QFETCH(bool, textImage);
+        QFETCH(QString, executable);
+        QFETCH(bool, snapshot);
+        Fixture f;
+        f.folders.Write(QStringLiteral("bin/") + executable, "#!/bin/sh\n");
+        QDir::setCurrent(f.folders.Home()); // e.g. after a file was chosen elsewhere
+        textImage ? f.siblings.StartTextImageSibling() : f.siblings.StartIconSibling();
+        QCOMPARE(f.fakes.launcher.started.size(), 1);
+        const FakeLauncher::Started& started = f.fakes.launcher.started.first();
+        QCOMPARE(started.program, f.Program() + u'/' + executable);
+        QCOMPARE(started.arguments, QStringList{QStringLiteral("vtrek")});
+        QCOMPARE(started.workingFolder, f.Program());
+        QCOMPARE(QDir::currentPath(), QDir(f.Program()).canonicalPath());
+        QCOMPARE(f.fakes.dialogs.Count(), 0);
+        QCOMPARE(!f.canvas.PictureUndo().IsEmpty(), snapshot);
+    }
+
+    void MissingSiblingOffersTheHomePage_data()
+    {
+        QTest::addColumn<bool>("textImage");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("text-image maker, yes") << true << "♪ノクリ" << int(AnswerYes);
+        QTest::newRow("icon maker, no") << false << "♪ザミエ" << int(AnswerNo);
+    }
+    void MissingSiblingOffersTheHomePage()
+    {
+        QFETCH(bool, textImage);
+        QFETCH(QString, name);
+        QFETCH(int, answer);
+        Fixture f;
+        f.folders.Write(QStringLiteral("bin/.qenokuri"), "hidden files do not count");
+        f.fakes.dialogs.QueueAnswer(Answer(answer));
+        textImage ? f.siblings.StartTextImageSibling() : f.siblings.StartIconSibling();
+        QVERIFY(f.fakes.launcher.started.isEmpty());
+        const MessageRequest& asked = f.fakes.dialogs.LastMessage();
+        QCOMPARE(asked.text, QStringLiteral("Pellwick♪ミルタシリーズ ") + name +
+                                 QStringLiteral(" Ver24 をインストールする必要があります。\r\nインストールしますか？"));
+        QCOMPARE(asked.title, QStringLiteral("Caption"));
+        QCOMPARE(asked.icon, MessageIcon::None);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        QCOMPARE(f.fakes.launcher.opened.size(), answer == AnswerYes ? 1 : 0);
+    }
+
+    void FailedStartIsReported()
+    {
+        Fixture f;
+        f.folders.Write(QStringLiteral("bin/qezamie"), "x");
+        f.fakes.launcher.startSucceeds = false;
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        f.siblings.StartIconSibling();
+        QCOMPARE(f.fakes.dialogs.LastMessage().icon, MessageIcon::Error);
+        QVERIFY(f.fakes.dialogs.LastMessage().text.contains(QStringLiteral("♪ザミエ")));
+    }
+
+    void HandOff_data()
+    {
+        QTest::addColumn<bool>("torka");
+        QTest::addColumn<bool>("torkaWindow");
+        QTest::newRow("torka mode") << true << true;
+        QTest::newRow("torka mode, no torka window") << true << false;
+        QTest::newRow("other command line") << false << true;
+    }
+    void HandOff()
+    {
+        QFETCH(bool, torka);
+        QFETCH(bool, torkaWindow);
+        Fixture f;
+        if (torkaWindow)
+            f.fakes.keyChannel.windows.append(Torka);
+        const QImage map = Patterned({384, 320}, 6);
+        const QString settings = f.folders.Settings();
+        QDir().mkpath(settings);
+        HandOffMap(map, settings, torka, f.fakes.keyChannel, f.fakes.activator);
+
+        QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture, map);
+        QCOMPARE(QFile::exists(settings + QStringLiteral("/torka.sys")), torka);
+        if (torka)
+            QCOMPARE(LoadPictureFile(settings + QStringLiteral("/torka.sys")).picture, map);
+        QCOMPARE(f.fakes.activator.activated, torka ? QStringList{Torka} : QStringList());
+        QCOMPARE(f.fakes.keyChannel.sent.size(), torkaWindow ? 1 : 0);
+        if (torkaWindow) {
+            QCOMPARE(f.fakes.keyChannel.sent.first().first, Torka);
+            QCOMPARE(f.fakes.keyChannel.sent.first().second.dwData, 0u);
+            QCOMPARE(f.fakes.keyChannel.sent.first().second.bytes, QByteArray("122_1\0", 6));
+        }
+        // No temporary file is left behind.
+        QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden).size(), torka ? 2 : 1);
+    }
+
+    void HandOffGoesOnWhenTheFolderIsUnwritable()
+    {
+        Fixture f;
+        f.fakes.keyChannel.windows.append(Torka);
+        HandOffMap(Filled({96, 96}, Qt::red), QStringLiteral("/nonexistent"), true,
+                   f.fakes.keyChannel, f.fakes.activator);
+        QCOMPARE(f.fakes.activator.activated.size(), 1);
+        QCOMPARE(f.fakes.keyChannel.sent.size(), 1);
+    }
+
+    void HookPostsFramesAndReportsAFailedUnhook()
+    {
+        Fixture f;
+        QList<QPair<int, int>> keys;
+        MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs,
+                         [&](int key, int shift) { keys.append({key, shift}); });
+        QVERIFY(hook.HookWindow(QStringLiteral("Title")));
+        QCOMPARE(f.fakes.keyChannel.listeningTitle, QStringLiteral("Title"));
+        f.fakes.keyChannel.Deliver(QByteArray("38_0\0", 5));
+        f.fakes.keyChannel.Deliver(QByteArray("38_0"));
+        f.fakes.keyChannel.Deliver(QByteArray("122_1\0", 6), 77);
+        QCOMPARE(keys, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {122, 1}}));
+
+        f.fakes.keyChannel.closeSucceeds = false;
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        hook.UnhookWindow();
+        const MessageRequest& asked = f.fakes.dialogs.LastMessage();
+        QCOMPARE(asked.text, QStringLiteral("エラー：サブクラス化を解除できませんでした"));
+        QCOMPARE(asked.title, QStringLiteral("Windows"));
+        QCOMPARE(asked.icon, MessageIcon::Error);
+        QCOMPARE(asked.buttons, MessageButtons::Ok);
+        hook.UnhookWindow(); // a second time does nothing
+        QCOMPARE(f.fakes.dialogs.Count(), 1);
+    }
+};
+
+QTEST_MAIN(TestSiblings)
+#include "tst_siblings.moc"

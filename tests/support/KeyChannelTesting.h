@@ -4,12 +4,17 @@
 // raw client that speaks the wire format byte by byte, a raw listener that never answers, and a
 // sender running on a thread of its own while the test's event loop serves the listener.
 
+#include "platform/KeyFrameSender.h"
+
 #include <QByteArray>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -255,5 +260,23 @@ private:
     std::atomic<bool> m_done = false;
     std::unique_ptr<QThread> m_thread;
 };
+
+// Runs a nested event loop for a while, as a question to the user would.
+inline void Pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Sends from another thread while this one serves the listener.
+inline SendResult SendFromThread(const QString& title, const KeyFrame& frame, int timeoutMs = -1)
+{
+    SendResult result = SendResult::Failed;
+    Background sender([&] { result = SendKeyFrame(title, frame, timeoutMs); });
+    if (!QTest::qWaitFor([&] { return sender.Done(); }, 20000))
+        qFatal("the sender is stuck");
+    return result;
+}
 
 } // namespace qev::test

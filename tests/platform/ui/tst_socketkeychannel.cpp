@@ -24,24 +24,6 @@ namespace {
 
 const QString Title = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
 
-// Runs a nested event loop for a while, as a question to the user would.
-void Pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Sends from another thread while this one serves the listener.
-SendResult SendFromThread(const QString& title, const KeyFrame& frame, int timeoutMs = -1)
-{
-    SendResult result = SendResult::Failed;
-    Background sender([&] { result = SendKeyFrame(title, frame, timeoutMs); });
-    if (!QTest::qWaitFor([&] { return sender.Done(); }, 20000))
-        qFatal("the sender is stuck");
-    return result;
-}
-
 const KeyFrame Up{0, QByteArray("38_0", 5)};
 
 } // namespace

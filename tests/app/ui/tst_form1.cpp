@@ -1,0 +1,433 @@
+#include "app/ui/FilePanel.h"
+#include "app/ui/Form1.h"
+#include "app/ui/HoverHighlight.h"
+#include "app/ui/SettingsPanel.h"
+#include "app/ui/TitleBar.h"
+#include "app/ui/ToolbarImage.h"
+#include "canvas/ui/ViewportView.h"
+#include "platform/PictureFile.h"
+#include "platform/TextFont.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+#include "tools/ui/PaletteFrame.h"
+#include "tools/ui/SheetStripView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+const QString Caption = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
+
+// The editor's window with fake services, test sheets (pages of 16 rows, a tool sheet of 12)
+// and a private home.
+struct Window
+{
+    explicit Window(const QString& commandLine = {}, bool sheets = true,
+                    const std::function<void(Window&)>& before = {})
+    {
+        if (sheets) {
+            for (int page = 0; page < 4; ++page)
+                WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconA%1.bmp").arg(page), 6, 16, page);
+            WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), 6, 12, 9);
+        }
+        fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
+        if (before)
+            before(*this);
+        form = std::make_unique<Form1>(fakes.services, commandLine);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    MapCanvas& Canvas() { return form->State().Canvas(); }
+    QImage Screen() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Sends a key to whatever has the focus, as typing does.
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+    void MoveOver(QWidget* widget, QPoint at = {5, 5}) { QTest::mouseMove(widget, at); }
+
+    TestFolders folders;
+    FakeServices fakes{folders.Folders()};
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void LaidOutAsDesigned()
+    {
+        Window e;
+        Form1& f = *e.form;
+        QCOMPARE(f.windowTitle(), Caption);
+        QCOMPARE(f.size(), QSize(798, 573));
+        QCOMPARE(f.LabelVVer0()->geometry(), QRect(0, 0, 798, 64));
+        QCOMPARE(f.LabelVVer0()->Caption(), QStringLiteral("Ver. 24.00     "));
+        QCOMPARE(f.Picture4()->geometry(), QRect(232, 72, 549, 484));
+        QCOMPARE(f.VScroll1()->geometry(), QRect(781, 64, 17, 492));
+        QCOMPARE(f.HScroll1()->geometry(), QRect(232, 556, 549, 17));
+        QVERIFY(f.VScroll1()->isHidden() && f.HScroll1()->isHidden());
+        QCOMPARE(f.Picture3()->geometry(), QRect(8, 72, 216, 416));
+        QCOMPARE(f.Picture3()->PageButton()->geometry(), QRect(192, 0, 24, 49));
+        QCOMPARE(f.Picture3()->ScrollBar()->geometry(), QRect(192, 49, 24, 367));
+        QCOMPARE(f.Picture3()->ScrollBar()->maximum(), 15);
+        const QList<std::pair<int, QPoint>> images = {
+            {11, {0, 16}},   {10, {48, 16}},  {9, {96, 16}},    {3, {144, 16}},
+            {7, {192, 16}},  {8, {240, 16}},  {4, {288, 16}},   {2, {648, 16}},
+            {1, {696, 16}},  {0, {744, 16}},  {6, {8, 517}},    {13, {64, 517}},
+            {12, {120, 517}}, {5, {176, 517}}};
+        for (const auto& [index, position] : images) {
+            QCOMPARE(f.CommandOption(index)->geometry(), QRect(position, QSize(48, 48)));
+            QVERIFY(!f.CommandOption(index)->toolTip().isEmpty());
+        }
+        QCOMPARE(f.CommandOption(5)->toolTip(),
+                 QStringLiteral("作成した地図画像をPngファイルで保存してフォトアプリで開きます"));
+        QCOMPARE(f.SettingsPanelM1()->pos(), QPoint(416, 64));
+        QCOMPARE(f.FilePanelM0()->pos(), QPoint(0, 0));
+        QVERIFY(f.SettingsPanelM1()->isHidden() && f.FilePanelM0()->isHidden());
+        QCOMPARE(f.SettingsPanelM1()->Text1(0)->text(), QStringLiteral("12"));
+        QCOMPARE(f.SettingsPanelM1()->Text1(1)->text(), QStringLiteral("10"));
+        QCOMPARE(f.SettingsPanelM1()->LabelS()->text(), QStringLiteral(" ( 386 x 322 )"));
+        QCOMPARE(f.CommandOption(20)->parentWidget(), f.FilePanelM0());
+        QCOMPARE(f.CommandOption(21)->parentWidget(), f.SettingsPanelM1());
+        QVERIFY(f.Picture4()->hasFocus());
+        QVERIFY(f.LabelLnk()->isHidden());
+    }
+
+    void StartUpPreparesFoldersAndTheChannel()
+    {
+        Window e;
+        const EditorFolders& folders = e.form->State().Folders();
+        QCOMPARE(folders.settings, e.folders.Settings());
+        QVERIFY(QFileInfo(folders.settings).isDir());
+        QCOMPARE(folders.data, e.folders.Home() + QStringLiteral("/地図_Data"));
+        QVERIFY(QFileInfo(folders.data).isDir());
+        QCOMPARE(e.form->FilePanelM0()->LabelAlb()->text(), folders.data + u'/');
+        QCOMPARE(folders.desktop, e.folders.Home() + QStringLiteral("/Desktop"));
+        QVERIFY(e.fakes.keyChannel.listening);
+        QCOMPARE(e.fakes.keyChannel.listeningTitle, Caption);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), Caption);
+        QCOMPARE(e.fakes.dialogs.Count(), 0);
+    }
+
+    void ShowsTheMapAsDesigned()
+    {
+        Window e;
+        const QImage screen = e.Screen();
+        const QPoint outer(313, 153); // viewport (232, 72) + (81.5, 81), whole pixels
+        QCOMPARE(screen.pixel(outer), qRgb(0, 0, 0));                    // frame
+        QCOMPARE(screen.pixel(outer + QPoint(385, 321)), qRgb(0, 0, 0)); // frame's far corner
+        QCOMPARE(screen.pixel(outer + QPoint(1 + 40, 1 + 40)), qRgb(255, 255, 255));
+        QCOMPARE(screen.pixel(outer + QPoint(1, 1)), qRgb(255, 0, 0));   // cursor
+        QCOMPARE(screen.pixel(outer + QPoint(1 + 2, 1 + 20)), qRgb(255, 0, 0));
+        QCOMPARE(screen.pixel(outer + QPoint(1 + 3, 1 + 20)), qRgb(255, 255, 255));
+        QCOMPARE(screen.pixel(outer + QPoint(1 + 64, 1 + 100)), qRgb(192, 192, 192)); // grid dot
+        QCOMPARE(screen.pixel(outer + QPoint(1 + 64, 1 + 101)), qRgb(255, 255, 255));
+        QCOMPARE(screen.pixel(outer + QPoint(386 + 2, 100)), qRgb(0, 128, 128)); // shadow strip
+        QCOMPARE(screen.pixel(outer + QPoint(100, 322 + 2)), qRgb(0, 128, 128));
+        QCOMPARE(screen.pixel(outer + QPoint(386 + 5, 100)), qRgb(192, 255, 192));
+        QCOMPARE(screen.pixel(300, 100), qRgb(192, 255, 192)); // viewport background
+        QCOMPARE(screen.pixel(400, 5), qRgb(64, 64, 64));      // version bar
+        // The page at the palette's top-left, cell (1, 0) untouched and cell (0, 0) tinted.
+        QCOMPARE(screen.pixel(8 + 40, 72 + 10), CellColour(1, 0, 0));
+        QCOMPARE(screen.pixel(8 + 10, 72 + 10), CellColour(0, 0, 0) & qRgb(255, 255, 192));
+        QCOMPARE(screen.pixel(8 + 1, 72 + 10), CellColour(0, 0, 0) & qRgb(255, 0, 0));
+    }
+
+    void TorkaBannerOnlyForTorka_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("banner");
+        QTest::newRow("torka") << "torka" << true;
+        QTest::newRow("other case") << "Torka" << false;
+        QTest::newRow("leading blank") << " torka" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void TorkaBannerOnlyForTorka()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, banner);
+        Window e(commandLine);
+        QCOMPARE(e.form->LabelLnk()->isVisible(), banner);
+        if (banner) {
+            QCOMPARE(e.form->LabelLnk()->text(), QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));
+            QCOMPARE(e.form->LabelLnk()->geometry(), QRect(2, 0, 703, 12));
+        }
+    }
+
+    void HoverHighlightTintsAndOnlyTheLastUsedHides()
+    {
+        Window e;
+        Form1& f = *e.form;
+        const QImage plain = e.Screen();
+        e.MoveOver(f.CommandOption(7));
+        QVERIFY(f.ShapeCMask(0)->isVisible());
+        QCOMPARE(f.ShapeCMask(0)->geometry(), QRect(192, 16, 48, 48));
+        QCOMPARE(f.HoverMask(), 0);
+        const QImage tinted = e.Screen();
+        for (const QPoint p : {QPoint(192, 16), QPoint(215, 40), QPoint(239, 63)})
+            QCOMPARE(tinted.pixel(p), plain.pixel(p) & qRgb(255, 255, 128));
+        QCOMPARE(tinted.pixel(240, 40), plain.pixel(240, 40));
+
+        // Controls that do not hide it: the palette, a scroll bar, the page button.
+        e.MoveOver(f.Picture3()->Strip());
+        e.MoveOver(f.Picture3()->ScrollBar());
+        QVERIFY(f.ShapeCMask(0)->isVisible());
+        // Surfaces that do: the canvas and viewport, the title bar, the window background.
+        e.MoveOver(f.Picture4());
+        QVERIFY(!f.ShapeCMask(0)->isVisible());
+        e.MoveOver(f.CommandOption(0));
+        e.MoveOver(f.LabelVVer0(), {400, 5});
+        QVERIFY(!f.ShapeCMask(0)->isVisible());
+        e.MoveOver(f.CommandOption(6));
+        e.MoveOver(&f, {100, 500});
+        QVERIFY(!f.ShapeCMask(0)->isVisible());
+
+        // From a window image straight to the settings panel's close image: the window's
+        // highlight stays until the pointer has been over a window image again.
+        f.ClickCommandOption(0);
+        e.MoveOver(f.CommandOption(3));
+        e.MoveOver(f.CommandOption(21));
+        QCOMPARE(f.HoverMask(), 1);
+        QVERIFY(f.ShapeCMask(1)->isVisible());
+        e.MoveOver(f.SettingsPanelM1(), {100, 300});
+        QVERIFY(!f.ShapeCMask(1)->isVisible());
+        QVERIFY(f.ShapeCMask(0)->isVisible());
+        e.MoveOver(f.CommandOption(3));
+        e.MoveOver(f.Picture4());
+        QVERIFY(!f.ShapeCMask(0)->isVisible());
+
+        // A click hides the highlight in use.
+        e.MoveOver(f.CommandOption(7));
+        QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
+        QVERIFY(!f.ShapeCMask(0)->isVisible());
+    }
+
+    void PanelsOpenCloseAndSilenceTheKeys()
+    {
+        Window e;
+        Form1& f = *e.form;
+        e.Canvas().SetCursorPos({64, 64});
+        QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
+        QVERIFY(f.SettingsPanelM1()->isVisible());
+        QVERIFY(f.Picture4()->hasFocus()); // showing the panel does not move the focus
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Return})
+            e.Type(key);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 64));
+        QVERIFY(e.Canvas().PictureUndo().IsEmpty());
+
+        // Clicking a toolbar image while the panel is open runs it and leaves the panel open.
+        e.fakes.dialogs.QueueAnswer(AnswerNo);
+        QTest::mouseClick(f.CommandOption(11), Qt::LeftButton);
+        QCOMPARE(e.fakes.dialogs.Count(), 1);
+        QVERIFY(f.SettingsPanelM1()->isVisible());
+
+        QTest::mouseClick(f.CommandOption(21), Qt::LeftButton);
+        QVERIFY(!f.SettingsPanelM1()->isVisible());
+        QVERIFY(f.Picture4()->hasFocus());
+        e.Type(Qt::Key_Left);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 64));
+
+        f.FilePanelM0()->show();
+        e.Type(Qt::Key_Right);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 64));
+        QTest::mouseClick(f.CommandOption(20), Qt::LeftButton);
+        QVERIFY(!f.FilePanelM0()->isVisible());
+        QVERIFY(f.Picture4()->hasFocus());
+    }
+
+    void KeysReachTheHandlerWhereverTheFocusIs()
+    {
+        Window e;
+        Form1& f = *e.form;
+        e.Type(Qt::Key_Right);
+        e.Type(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 32));
+        // The key still reaches the focused control afterwards: a size field gets its text.
+        QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
+        QLineEdit* width = f.SettingsPanelM1()->Text1(0);
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("20"));
+        QCOMPARE(width->text(), QStringLiteral("20"));
+        QCOMPARE(e.Canvas().Picture1().Size(), QSize(640, 320)); // "2" was ignored, "20" taken
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(0, 0));
+        QCOMPARE(f.SettingsPanelM1()->LabelS()->text(), QStringLiteral(" ( 642 x 322 )"));
+        QVERIFY(f.HScroll1()->isVisible());
+        QCOMPARE(f.HScroll1()->maximum(), 4); // floor((642 - 549) / 32) + 2
+        QVERIFY(!f.VScroll1()->isVisible());
+    }
+
+    void DeleteUndoAndNewMapFromTheToolbar()
+    {
+        Window e;
+        Form1& f = *e.form;
+        f.Picture3()->Strip()->setFocus();
+        QTest::mouseClick(f.Picture3()->Strip(), Qt::LeftButton, {}, QPoint(40, 10)); // tile (1, 0)
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), CellColour(1, 0, 0));
+        f.FocusCanvas();
+        e.Type(Qt::Key_Delete);
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), qRgb(255, 255, 255));
+        QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), CellColour(1, 0, 0));
+
+        e.fakes.dialogs.QueueAnswer(AnswerYes);
+        QTest::mouseClick(f.CommandOption(11), Qt::LeftButton);
+        QCOMPARE(e.Canvas().Picture1().TakeImage(), Filled({384, 320}, Qt::white));
+        QVERIFY(!e.fakes.dialogs.Unexpected());
+    }
+
+    void MousePlacesTheCursorAndDoubleClickPlacesTheHeldTile()
+    {
+        Window e;
+        Form1& f = *e.form;
+        const QPoint map(314, 154); // first map pixel in the window
+        QTest::mousePress(f.Picture4(), Qt::RightButton, {}, map - QPoint(232, 72) + QPoint(70, 40));
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 32));
+        QTest::mouseDClick(f.Picture4(), Qt::LeftButton, {}, map - QPoint(232, 72) + QPoint(70, 40));
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(64, 32), qRgb(0, 0, 0)); // black holder
+        QTest::mousePress(f.Picture4(), Qt::LeftButton, {}, QPoint(10, 10)); // off the canvas
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 32));
+    }
+
+    void PaletteClicksAndThePageButton()
+    {
+        Window e;
+        Form1& f = *e.form;
+        SheetStripView* strip = f.Picture3()->Strip();
+        e.Canvas().SetCursorPos({32, 0});
+        QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(100, 70)); // tile (3, 2), any button
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(3, 2, 0));
+        QTest::mouseClick(f.Picture3()->PageButton(), Qt::LeftButton);
+        QCOMPARE(f.State().TilePalette().PalettePage(), 1);
+        QVERIFY(f.Picture4()->hasFocus());
+        e.Type(Qt::Key_Return); // same cell of the page now shown
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(3, 2, 1));
+        e.Type(Qt::Key_Space);
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(4, 2, 1));
+        e.Type(Qt::Key_Space, Qt::ShiftModifier);
+        e.Type(Qt::Key_PageUp);
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(2, 2, 1));
+
+        // The tool sheet lies under the 16-row page, scrolled into view by the bar.
+        f.Picture3()->ScrollBar()->setValue(15);
+        QVERIFY(f.Picture4()->hasFocus());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 416 - 12 * 32 + 2 * 32 + 11));
+        QCOMPARE(f.State().Tools().ToolRow(), 2);
+        QCOMPARE(f.State().Tools().ToolCol(), 1);
+    }
+
+    void WheelScrollsPaletteAndCanvas()
+    {
+        Window e;
+        Form1& f = *e.form;
+        QLineEdit* width = f.SettingsPanelM1()->Text1(0);
+        QLineEdit* height = f.SettingsPanelM1()->Text1(1);
+        width->setText(QStringLiteral("32"));
+        height->setText(QStringLiteral("24"));
+        QCOMPARE(f.VScroll1()->maximum(), 10);
+        QCOMPARE(f.HScroll1()->maximum(), 16);
+
+        const auto turn = [&](QWidget* over, QPoint at, int delta) {
+            const QPoint global = over->mapToGlobal(at);
+            QWheelEvent wheel(at, global, {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(over, &wheel);
+        };
+        turn(f.Picture3()->Strip(), {50, 50}, -120);
+        QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
+        QCOMPARE(f.Picture3()->ScrollBar()->value(), 5);
+        turn(f.Picture4(), {50, 50}, -120);
+        QCOMPARE(f.VScroll1()->value(), 5);
+        QCOMPARE(f.Picture4()->CanvasOrigin(), QPoint(0, -160));
+        turn(f.Picture4(), {50, 50}, 120);
+        QCOMPARE(f.VScroll1()->value(), 0);
+        turn(f.Picture4(), {50, 470}, -120); // lowest fifth of the window: horizontal
+        QCOMPARE(f.HScroll1()->value(), 5);
+        QCOMPARE(f.Picture4()->CanvasOrigin(), QPoint(-160, 0));
+        turn(f.Picture4(), {50, 470}, 0);
+        QCOMPARE(f.HScroll1()->value(), 0);
+        // A horizontal wheel does nothing; nor does a scroll bar scroll by itself.
+        QWheelEvent sideways({50, 50}, f.Picture4()->mapToGlobal(QPoint(50, 50)), {}, QPoint(-120, 0),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.Picture4(), &sideways);
+        turn(f.VScroll1(), {5, 50}, -120);
+        QCOMPARE(f.VScroll1()->value(), 5);
+        QCOMPARE(f.HScroll1()->value(), 0);
+    }
+
+    void MissingSheetIsToldOnce()
+    {
+        Window e({}, false, [](Window& w) { w.fakes.dialogs.QueueAnswer(AnswerOk); });
+        QTRY_COMPARE(e.fakes.dialogs.Count(), 1);
+        const MessageRequest& told = e.fakes.dialogs.LastMessage();
+        QVERIFY(told.text.contains(QStringLiteral("amapiconA0.bmp")));
+        QVERIFY(told.text.contains(QStringLiteral("amapiconB0.bmp")));
+        QCOMPARE(told.icon, MessageIcon::Warning);
+        // The editor still works: the palette shows stand-ins and keys move the cursor.
+        QCOMPARE(e.form->Picture3()->geometry(), QRect(8, 72, 216, 416));
+        e.Type(Qt::Key_Right);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 0));
+    }
+
+    void ClosingRunsTheExitSequence_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("vapp");
+        QTest::addColumn<bool>("torka");
+        QTest::newRow("no command line") << "" << false << false;
+        QTest::newRow("torka") << "torka" << true << true;
+        QTest::newRow("other") << "other" << true << false;
+    }
+    void ClosingRunsTheExitSequence()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, vapp);
+        QFETCH(bool, torka);
+        Window e(commandLine);
+        e.Canvas().Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        e.form->close();
+        QVERIFY(!e.fakes.keyChannel.listening);
+        QCOMPARE(e.fakes.endProcessCalls, 1);
+        QCOMPARE(e.fakes.dialogs.Count(), 0); // never asks to save
+        const QString settings = e.folders.Settings();
+        QCOMPARE(QFile::exists(settings + QStringLiteral("/vapp5m.sys")), vapp);
+        QCOMPARE(QFile::exists(settings + QStringLiteral("/torka.sys")), torka);
+        QCOMPARE(e.fakes.keyChannel.sent.size(), vapp ? 1 : 0);
+        QCOMPARE(e.fakes.activator.activated.size(), torka ? 1 : 0);
+        if (vapp) {
+            const QImage handed = LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture;
+            QCOMPARE(handed, e.Canvas().Picture1().TakeImage());
+        }
+    }
+
+    void KeyCommandsReachTheKeyHandler()
+    {
+        Window e;
+        e.fakes.keyChannel.Deliver(QByteArray("39_0\0", 5));
+        e.fakes.keyChannel.Deliver(QByteArray("039_0"));
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 0));
+        QTest::mouseClick(e.form->CommandOption(0), Qt::LeftButton);
+        e.fakes.keyChannel.Deliver(QByteArray("39_0\0", 5));
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 0));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

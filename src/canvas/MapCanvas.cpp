@@ -40,8 +40,10 @@ void MapCanvas::PlaceCursor(QPoint at)
 
 void MapCanvas::LayOutGrid(QSize outer)
 {
-    m_picture1.SetOuterSize(outer);
-    const QSize surface = m_picture1.Size();
+    // The lines reach across the drawing surface of a canvas of that outer size; the canvas
+    // itself need not be resized for it, since nothing is drawn before the first map size.
+    const int frame = m_picture1.Frame();
+    const QSize surface = outer - QSize(2 * frame, 2 * frame);
     m_grid.clear();
     for (int i = 0; i < VerticalGridLines; ++i) {
         const int x = CellSize * (i + 1);

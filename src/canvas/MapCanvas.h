@@ -41,9 +41,9 @@ public:
     // Caption of the size label LabelS.
     QString SizeLabel() const { return m_sizeLabel; }
 
-    // Sets the canvas to an outer size and lays out the grid lines over its drawing surface
-    // as it is then: 31 vertical and 23 horizontal dotted lines, one every 32 pixels. Run once
-    // at start, before the first size.
+    // Lays out the grid lines over the drawing surface of a canvas of that outer size: 31
+    // vertical and 23 horizontal dotted lines, one every 32 pixels. Run once at start, before
+    // the first map size; the lines are not moved again.
     void LayOutGrid(QSize outer);
     const QVector<QLine>& GridLines() const { return m_grid; }
 

@@ -12,9 +12,21 @@ int PointsToPixels(double points)
     return int(std::lround(points * 96.0 / 72.0));
 }
 
+QString InstalledFamily(const QString& family)
+{
+    // Naming the installed font directly spares the font lookup a failed search.
+    if (family == fonts::Gothic)
+        return QStringLiteral("IPAGothic");
+    if (family == fonts::PGothic)
+        return QStringLiteral("IPAPGothic");
+    if (family == fonts::Mincho)
+        return QStringLiteral("IPAMincho");
+    return family;
+}
+
 QFont MakeFont(const TextFont& font)
 {
-    QFont f(font.family);
+    QFont f(InstalledFamily(font.family));
     f.setPixelSize(std::max(1, PointsToPixels(font.points)));
     f.setBold(font.bold);
     return f;

@@ -19,6 +19,9 @@ struct TextFont
 // stamp are the same on any screen.
 int PointsToPixels(double points);
 
+// The installed family that stands for a design font name, or the name itself.
+QString InstalledFamily(const QString& family);
+
 // The QFont for a design font, sized in pixels.
 QFont MakeFont(const TextFont& font);
 

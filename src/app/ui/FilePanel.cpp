@@ -20,7 +20,7 @@ FilePanel::FilePanel(QWidget* parent)
     : Panel(PanelSize, QStringLiteral("　開く"), FileCloseIndex, CloseLeft, parent)
 {
     m_labelAlb = new QLabel(QStringLiteral("*"), this);
-    m_labelAlb->adjustSize();
+    AddSelfSizing(m_labelAlb);
     Place(m_labelAlb, QPoint(24, 56));
 
     m_fileAlb = new QListWidget(this);
@@ -33,7 +33,7 @@ FilePanel::FilePanel(QWidget* parent)
 
     auto* caption = new QLabel(QStringLiteral("ファイル名"), this);
     caption->setFont(MakeFont({fonts::PGothic, 9.75}));
-    caption->adjustSize();
+    AddSelfSizing(caption);
     Place(caption, QPoint(24, 280));
     m_textAlb = new QLineEdit(this);
     Place(m_textAlb, QRect(24, 296, 193, 18));

@@ -140,7 +140,6 @@ void Form1::RunStartUp()
 
     m_editor.PrepareDataFolder();
     m_filePanel->LabelAlb()->setText(m_editor.Folders().data + u'/');
-    m_filePanel->LabelAlb()->adjustSize();
 
     if (m_editor.TorkaMode()) {
         m_labelLnk->setText(QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));

@@ -7,6 +7,7 @@
 #include "app/ui/ToolbarImage.h"
 #include "platform/TextFont.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace qev {
@@ -46,6 +47,18 @@ void Panel::Place(QWidget* child, QRect designRect)
 void Panel::Place(QWidget* child, QPoint designPos)
 {
     child->move(designPos + QPoint(frameWidth(), frameWidth()));
+}
+
+void Panel::AddSelfSizing(QLabel* label)
+{
+    m_selfSizing.append(label);
+}
+
+void Panel::showEvent(QShowEvent* event)
+{
+    for (QLabel* label : std::as_const(m_selfSizing))
+        label->adjustSize();
+    QFrame::showEvent(event);
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
+
+class QLabel;
 
 namespace qev {
 
@@ -22,6 +25,10 @@ public:
     ToolbarImage* CloseImage() const { return m_close; }
     HoverHighlight* Highlight() const { return m_highlight; }
 
+    // A label that sizes itself to its text; it is sized whenever the panel is shown, so that
+    // hidden panels cost no text measuring at start.
+    void AddSelfSizing(QLabel* label);
+
     // Puts a child at a design position inside the frame.
     void Place(QWidget* child, QRect designRect);
     void Place(QWidget* child, QPoint designPos);
@@ -32,11 +39,13 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     TitleBar* m_title;
     ToolbarImage* m_close;
     HoverHighlight* m_highlight;
+    QList<QLabel*> m_selfSizing;
 };
 
 } // namespace qev

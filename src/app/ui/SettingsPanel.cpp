@@ -56,7 +56,7 @@ QLabel* SettingsPanel::AddCaption(const QString& text, QPoint at)
 {
     auto* label = new QLabel(text, this);
     label->setFont(MakeFont({fonts::PGothic, 9.75}));
-    label->adjustSize();
+    AddSelfSizing(label);
     Place(label, at);
     return label;
 }

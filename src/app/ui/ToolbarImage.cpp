@@ -2,7 +2,6 @@
 
 #include "app/MainLayout.h"
 
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,10 +11,7 @@ ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip
     : QWidget(parent), m_index(index)
 {
     const int side = layout::ToolbarImageSize;
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/toolbar/%1.png").arg(art), QSize(side, side));
-    icon.addFile(QStringLiteral(":/toolbar/%1@2x.png").arg(art), QSize(2 * side, 2 * side));
-    m_picture = icon.pixmap(QSize(side, side), devicePixelRatioF());
+    m_art = art;
     setToolTip(tooltip);
     setMouseTracking(true);
     resize(side, side);
@@ -23,7 +19,15 @@ ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip
 
 void ToolbarImage::paintEvent(QPaintEvent*)
 {
+    // The picture is decoded when first painted, at the resolution of the screen it is on.
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != (ratio > 1 ? 2 : 1)) {
+        const bool sharp = ratio > 1;
+        m_picture = QPixmap(QStringLiteral(":/toolbar/%1%2.png").arg(m_art, sharp ? QStringLiteral("@2x") : QString()));
+        m_picture.setDevicePixelRatio(sharp ? 2 : 1);
+    }
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_picture);
 }
 

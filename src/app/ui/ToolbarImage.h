@@ -28,6 +28,7 @@ protected:
 
 private:
     int m_index;
+    QString m_art;
     QPixmap m_picture;
     bool m_pressed = false;
 };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qev {
@@ -15,26 +16,29 @@ namespace {
 constexpr int CursorPen = 3;
 const QColor FrameColour(0, 0, 0);
 
-// The dotted grid as a transparent picture: every other pixel of each line, starting with
-// its first, in light grey. Drawn once, laid over the map in every paint.
-QImage GridPicture(const QVector<QLine>& lines)
+// The dots of the grid lines that fall in `area` (map-image pixels): every other pixel of each
+// line, starting with its first, and short of its end point.
+QVector<QPoint> GridDots(const QVector<QLine>& lines, const QRect& area)
 {
-    QRect extent;
-    for (const QLine& line : lines)
-        extent |= QRect(line.p1(), line.p2());
-    QImage grid(extent.size().grownBy(QMargins(0, 0, 1, 1)), QImage::Format_ARGB32_Premultiplied);
-    grid.fill(Qt::transparent);
-    const QRgb dot = qRgb(192, 192, 192);
+    QVector<QPoint> dots;
     for (const QLine& line : lines) {
         if (line.x1() == line.x2()) {
-            for (int y = line.y1(); y < line.y2(); y += 2)
-                grid.setPixel(line.x1(), y, dot);
+            if (line.x1() < area.left() || line.x1() > area.right())
+                continue;
+            const int first = std::max(line.y1(), area.top() + ((area.top() - line.y1()) & 1));
+            const int end = std::min(line.y2(), area.bottom() + 1);
+            for (int y = first; y < end; y += 2)
+                dots.append(QPoint(line.x1(), y));
         } else {
-            for (int x = line.x1(); x < line.x2(); x += 2)
-                grid.setPixel(x, line.y1(), dot);
+            if (line.y1() < area.top() || line.y1() > area.bottom())
+                continue;
+            const int first = std::max(line.x1(), area.left() + ((area.left() - line.x1()) & 1));
+            const int end = std::min(line.x2(), area.right() + 1);
+            for (int x = first; x < end; x += 2)
+                dots.append(QPoint(x, line.y1()));
         }
     }
-    return grid;
+    return dots;
 }
 
 QPoint Floor(QPointF p)
@@ -94,9 +98,9 @@ void ViewportView::paintEvent(QPaintEvent* event)
     painter.save();
     painter.setClipRect(QRect(mapOrigin, map.Size()), Qt::IntersectClip);
     painter.translate(mapOrigin);
-    if (m_grid.isNull() && !m_canvas.GridLines().isEmpty())
-        m_grid = GridPicture(m_canvas.GridLines());
-    painter.drawImage(0, 0, m_grid);
+    painter.setPen(colours::GridGrey.ToQColor());
+    const QRect dirtyOnMap = event->rect().translated(-mapOrigin) & QRect(QPoint(0, 0), map.Size());
+    painter.drawPoints(GridDots(m_canvas.GridLines(), dirtyOnMap));
     const QRect cursor(m_canvas.CursorPos(), QSize(CellSize, CellSize));
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours::Red.ToQColor());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 namespace qev {
@@ -39,7 +38,6 @@ private:
     void UpdateImageRect(const QRect& imageRect);
 
     MapCanvas& m_canvas;
-    QImage m_grid;
 };
 
 } // namespace qev

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdio>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    QMetaObject::invokeMethod(channel, [&] { delete channel; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        channel, [&] { delete channel; }, Qt::BlockingQueuedConnection);
     receiver.quit();
     receiver.wait();
     return 0;

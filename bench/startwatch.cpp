@@ -3,18 +3,19 @@
 // Usage: startwatch IDLE_MS PROGRAM [ARGUMENTS...]
 // Prints: "<milliseconds to mapped window> <resident KiB after IDLE_MS>".
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <poll.h>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
 

@@ -9,16 +9,16 @@
 namespace qev {
 
 Editor::Editor(Services& services, QString commandLine)
-    : m_services(services), m_commandLine(std::move(commandLine)),
-      m_folders{services.folders.programFolder, {}, {}, {}},
+    : m_services(services),
+      m_commandLine(std::move(commandLine)), m_folders{services.folders.programFolder, {}, {}, {}},
       m_palette(m_canvas, m_folders.program), m_toolSheet(m_canvas, m_palette),
       m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
               [this] { return m_panelOpen && m_panelOpen(); }}),
       m_hook(services.keyChannel, services.dialogs,
              [this](int keyCode, int shiftState) { m_keys.HandleKey(keyCode, shiftState); }),
-      m_siblings({m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption})
-{
-}
+      m_siblings(
+          {m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption})
+{}
 
 bool Editor::TorkaMode() const
 {
@@ -32,8 +32,7 @@ void Editor::HookWindow()
 
 void Editor::PrepareSettingsAndDesktopFolders()
 {
-    m_folders.settings =
-        PrepareSettingsFolder(m_services.folders.appDataFolder, m_folders.program);
+    m_folders.settings = PrepareSettingsFolder(m_services.folders.appDataFolder, m_folders.program);
     m_folders.desktop = m_services.folders.desktopFolder;
 }
 

@@ -9,9 +9,9 @@ MainLayout LayOutMainWindow(QSize inner, int scrollBarThickness, int bottomImage
     const int vTop = layout::CanvasBarsTop;
     result.vScroll1 = QRect(inner.width() - scrollBarThickness, vTop, scrollBarThickness,
                             inner.height() - vTop - scrollBarThickness);
-    result.hScroll1 = QRect(layout::ViewportLeft, inner.height() - scrollBarThickness,
-                            inner.width() - layout::ViewportLeft - result.vScroll1.width(),
-                            scrollBarThickness);
+    result.hScroll1 =
+        QRect(layout::ViewportLeft, inner.height() - scrollBarThickness,
+              inner.width() - layout::ViewportLeft - result.vScroll1.width(), scrollBarThickness);
     result.viewport = QRect(layout::ViewportLeft, layout::ViewportTop,
                             result.vScroll1.left() - layout::ViewportLeft,
                             result.hScroll1.top() - layout::ViewportTop);

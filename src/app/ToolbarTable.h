@@ -8,7 +8,8 @@
 namespace qev {
 
 // Where a toolbar image lies.
-enum class ToolbarPlace {
+enum class ToolbarPlace
+{
     TopRow,        // on the version bar, at its design position
     BottomRow,     // lower left of the window; its top comes from the layout
     FilePanel,     // close image of the file panel
@@ -16,7 +17,8 @@ enum class ToolbarPlace {
 };
 
 // What a toolbar image does when clicked.
-enum class ToolbarAction {
+enum class ToolbarAction
+{
     ShowSettings,
     OpenManual,
     OpenHomePage,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include <QPointF>
 #include <QSize>
+
+#include <functional>
 
 namespace qev {
 

@@ -94,7 +94,8 @@ void KeyHandler::PasteFromSettingsFolder()
     if (!NormalFileExists(m_context.settingsFolder + QStringLiteral("/vapp5m.sys")))
         return;
     // A missing or unreadable picture leaves nothing to paste; the snapshot stays taken.
-    const LoadedPicture loaded = LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
+    const LoadedPicture loaded =
+        LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
     if (!loaded.Ok())
         return;
     Surface& scratch = canvas.Picture2();

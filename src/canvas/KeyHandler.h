@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <QString>
+
+#include <functional>
 
 namespace qev {
 
@@ -22,9 +22,9 @@ public:
         MapCanvas& canvas;
         TileStepper& tiles;
         Dialogs& dialogs;
-        const QString& settingsFolder;    // known once start-up has prepared it
-        QString caption;                  // title of the paste question
-        std::function<bool()> panelOpen;  // true while the file or settings panel is shown
+        const QString& settingsFolder;   // known once start-up has prepared it
+        QString caption;                 // title of the paste question
+        std::function<bool()> panelOpen; // true while the file or settings panel is shown
     };
 
     explicit KeyHandler(Context context);

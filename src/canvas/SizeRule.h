@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QSize>
 #include <QStringView>
+
+#include <optional>
 
 namespace qev {
 

@@ -1,13 +1,18 @@
 #pragma once
 
-#include <optional>
-
 #include <QtGlobal>
+
+#include <optional>
 
 namespace qev {
 
 // The bars the mouse wheel can move.
-enum class WheelBar { Palette, CanvasVertical, CanvasHorizontal };
+enum class WheelBar
+{
+    Palette,
+    CanvasVertical,
+    CanvasHorizontal
+};
 
 // Value and maximum of a scroll bar.
 struct WheelBarState

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <QString>
+
+#include <functional>
 
 namespace qev {
 

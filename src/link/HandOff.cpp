@@ -1,7 +1,7 @@
 #include "link/HandOff.h"
 
-#include "link/ProgramFamily.h"
 #include "link/KeyCommand.h"
+#include "link/ProgramFamily.h"
 #include "platform/KeyChannel.h"
 #include "platform/PictureFile.h"
 #include "platform/WindowActivator.h"

@@ -11,7 +11,8 @@ std::optional<KeyCommand> ParseKeyCommand(const QString& text)
     if (split < 0)
         return std::nullopt;
     const std::optional<qint16> key = RoundToInt16(NumericValue(QStringView(text).left(split)));
-    const std::optional<qint16> shift = RoundToInt16(NumericValue(QStringView(text).mid(split + 1)));
+    const std::optional<qint16> shift =
+        RoundToInt16(NumericValue(QStringView(text).mid(split + 1)));
     if (!key || !shift)
         return std::nullopt;
     return KeyCommand{*key, *shift};

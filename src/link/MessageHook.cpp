@@ -9,14 +9,12 @@ namespace qev {
 MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs,
                          CommandMailbox::KeyHandler keyHandler)
     : m_channel(channel), m_dialogs(dialogs), m_mailbox(std::move(keyHandler))
-{
-}
+{}
 
 bool MessageHook::HookWindow(const QString& title)
 {
-    m_hooked = m_channel.Listen(title, [this](const KeyFrame& frame) {
-        m_mailbox.Post(KeyCommandText(frame.bytes));
-    });
+    m_hooked = m_channel.Listen(
+        title, [this](const KeyFrame& frame) { m_mailbox.Post(KeyCommandText(frame.bytes)); });
     return m_hooked;
 }
 

@@ -1,7 +1,7 @@
 #include "link/Siblings.h"
 
-#include "link/ProgramFamily.h"
 #include "canvas/MapCanvas.h"
+#include "link/ProgramFamily.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTests.h"
 #include "platform/Launcher.h"

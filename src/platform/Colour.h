@@ -20,7 +20,10 @@ public:
     constexpr int Blue() const { return int((m_bgr >> 16) & 0xFF); }
 
     // Opaque Qt colour value of this colour.
-    constexpr QRgb ToRgb() const { return 0xFF000000u | (quint32(Red()) << 16) | (quint32(Green()) << 8) | quint32(Blue()); }
+    constexpr QRgb ToRgb() const
+    {
+        return 0xFF000000u | (quint32(Red()) << 16) | (quint32(Green()) << 8) | quint32(Blue());
+    }
     QColor ToQColor() const { return QColor::fromRgb(ToRgb()); }
     // The colour of a Qt pixel value; alpha is dropped.
     static constexpr Colour FromRgb(QRgb rgb)

@@ -4,11 +4,27 @@
 
 namespace qev {
 
-enum class MessageIcon { None, Warning, Error };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon
+{
+    None,
+    Warning,
+    Error
+};
+enum class MessageButtons
+{
+    Ok,
+    YesNo,
+    YesNoCancel
+};
 
 // Answers of a message box, with the values the rest of the program compares against.
-enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+enum Answer : int
+{
+    AnswerOk = 1,
+    AnswerCancel = 2,
+    AnswerYes = 6,
+    AnswerNo = 7
+};
 
 struct MessageRequest
 {

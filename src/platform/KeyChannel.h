@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace qev {
 
@@ -14,7 +14,8 @@ struct KeyFrame
     QByteArray bytes;
 };
 
-enum class SendResult {
+enum class SendResult
+{
     Delivered, // the receiver carried the command out and answered
     NoWindow,  // no window listens under that title
     Failed,    // the connection broke or the answer did not come in time

@@ -18,7 +18,8 @@ bool IsAcceptedFormat(const QByteArray& format)
 
 QString Unreadable(const QString& path, const QString& why)
 {
-    return QStringLiteral("画像ファイル「%1」を読み込めません。\n%2").arg(QFileInfo(path).fileName(), why);
+    return QStringLiteral("画像ファイル「%1」を読み込めません。\n%2")
+        .arg(QFileInfo(path).fileName(), why);
 }
 
 } // namespace
@@ -36,14 +37,16 @@ LoadedPicture LoadPictureFile(const QString& path)
         return {{}, Unreadable(path, QStringLiteral("ファイルが見つかりません。"))};
     const QByteArray format = reader.format().toLower();
     if (!IsAcceptedFormat(format))
-        return {{}, Unreadable(path, QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"))};
+        return {{},
+                Unreadable(path, QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"))};
     const QSize size = reader.size();
     if (size.isValid()) {
         if (size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
             qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
-            return {{}, Unreadable(path, QStringLiteral("画像が大きすぎます（%1 × %2）。")
-                                             .arg(size.width())
-                                             .arg(size.height()))};
+            return {{},
+                    Unreadable(path, QStringLiteral("画像が大きすぎます（%1 × %2）。")
+                                         .arg(size.width())
+                                         .arg(size.height()))};
     }
     QImage picture = reader.read();
     if (picture.isNull())
@@ -64,7 +67,8 @@ QString SavePictureFile(const QImage& picture, const QString& path)
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
     if (!writer.write(opaque)) {
         file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, writer.errorString());
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2")
+            .arg(path, writer.errorString());
     }
     if (!file.commit())
         return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());

@@ -22,7 +22,8 @@ QImage Blank(QSize size, Colour background)
 QImage ScaleNearest(const QImage& picture, const QRect& source, QSize size)
 {
     QImage out(size, picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const QImage src = picture.format() == out.format() ? picture : picture.convertToFormat(out.format());
+    const QImage src =
+        picture.format() == out.format() ? picture : picture.convertToFormat(out.format());
     for (int y = 0; y < size.height(); ++y) {
         const int sy = source.y() + int(qint64(y) * source.height() / size.height());
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
@@ -38,8 +39,7 @@ QImage ScaleNearest(const QImage& picture, const QRect& source, QSize size)
 Surface::Surface(Colour background, int frame, Sizing sizing, QSize size)
     : m_background(background), m_frame(frame), m_sizing(sizing),
       m_size(size.expandedTo(QSize(0, 0))), m_store(Blank(m_size, background))
-{
-}
+{}
 
 void Surface::SetListeners(std::function<void(const QRect&)> changed, std::function<void()> resized)
 {

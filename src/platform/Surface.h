@@ -3,11 +3,11 @@
 #include "platform/Colour.h"
 #include "platform/TextFont.h"
 
-#include <functional>
-#include <optional>
-
 #include <QImage>
 #include <QRect>
+
+#include <functional>
+#include <optional>
 
 namespace qev {
 
@@ -22,7 +22,11 @@ namespace qev {
 class Surface
 {
 public:
-    enum class Sizing { Fixed, FollowsPicture };
+    enum class Sizing
+    {
+        Fixed,
+        FollowsPicture
+    };
 
     explicit Surface(Colour background, int frame = 0, Sizing sizing = Sizing::Fixed,
                      QSize size = {});

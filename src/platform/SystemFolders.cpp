@@ -24,8 +24,9 @@ SystemFolders SystemFolders::FromEnvironment()
     const QString home = WithoutTrailingSlash(QDir::homePath());
     folders.driveRoot = home.endsWith(u'/') ? home : home + u'/';
     const QString xdgConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
-    folders.appDataFolder = QDir::isAbsolutePath(xdgConfig) ? WithoutTrailingSlash(xdgConfig)
-                                                            : QDir(home).filePath(QStringLiteral(".config"));
+    folders.appDataFolder = QDir::isAbsolutePath(xdgConfig)
+                                ? WithoutTrailingSlash(xdgConfig)
+                                : QDir(home).filePath(QStringLiteral(".config"));
     folders.desktopFolder =
         WithoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     return folders;

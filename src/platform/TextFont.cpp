@@ -34,12 +34,12 @@ QFont MakeFont(const TextFont& font)
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions(fonts::Gothic, QStringList{QStringLiteral("IPAGothic"),
-                                                          QStringLiteral("IPAexGothic")});
-    QFont::insertSubstitutions(fonts::PGothic, QStringList{QStringLiteral("IPAPGothic"),
-                                                           QStringLiteral("IPAGothic")});
-    QFont::insertSubstitutions(fonts::Mincho, QStringList{QStringLiteral("IPAMincho"),
-                                                          QStringLiteral("IPAexMincho")});
+    QFont::insertSubstitutions(
+        fonts::Gothic, QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic")});
+    QFont::insertSubstitutions(
+        fonts::PGothic, QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    QFont::insertSubstitutions(
+        fonts::Mincho, QStringList{QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho")});
 }
 
 } // namespace qev

@@ -24,8 +24,7 @@ Palette::Palette(MapCanvas& canvas, QString programFolder)
       m_pictureA(colours::Blue, 0, Surface::Sizing::FollowsPicture),
       m_pictureB(colours::Blue, 0, Surface::Sizing::FollowsPicture),
       m_pictureImg1(colours::Black, 0, Surface::Sizing::Fixed, QSize(CellSize, CellSize))
-{
-}
+{}
 
 QString Palette::PageFile(int page) const
 {
@@ -124,7 +123,8 @@ void Palette::NextPage()
 {
     m_page = m_page + 1 > 3 ? 0 : m_page + 1;
     // A missing page keeps page 0's height, so that it ends where the tool sheet begins.
-    const QSize standIn = m_toolSheetTop > 0 ? QSize(StandInPage.width(), m_toolSheetTop) : StandInPage;
+    const QSize standIn =
+        m_toolSheetTop > 0 ? QSize(StandInPage.width(), m_toolSheetTop) : StandInPage;
     LoadSheet(m_pictureA, PageFile(m_page), standIn);
     emit PageChanged();
 }

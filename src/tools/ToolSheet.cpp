@@ -19,8 +19,7 @@ constexpr int CellsPerRow = 6;
 ToolSheet::ToolSheet(MapCanvas& canvas, const Palette& palette)
     : m_canvas(canvas), m_palette(palette),
       m_pictureImg2(colours::Black, 0, Surface::Sizing::Fixed, QSize(CellSize, CellSize))
-{
-}
+{}
 
 void ToolSheet::Click(QPoint at)
 {

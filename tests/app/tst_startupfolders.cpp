@@ -21,10 +21,18 @@ private slots:
         QTest::addColumn<QString>("appData");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("settings");
-        QTest::newRow("usual") << "/home/u/.config" << "/opt/Apps/Guide" << "/home/u/.config/Guide";
-        QTest::newRow("build folder") << "/x/.config" << "/work/build/bin" << "/x/.config/bin";
-        QTest::newRow("program at the root") << "/x/.config" << "/" << "/x/.config/";
-        QTest::newRow("no look-up result") << "" << "/opt/guide" << "/guide";
+        QTest::newRow("usual") << "/home/u/.config"
+                               << "/opt/Apps/Guide"
+                               << "/home/u/.config/Guide";
+        QTest::newRow("build folder") << "/x/.config"
+                                      << "/work/build/bin"
+                                      << "/x/.config/bin";
+        QTest::newRow("program at the root") << "/x/.config"
+                                             << "/"
+                                             << "/x/.config/";
+        QTest::newRow("no look-up result") << ""
+                                           << "/opt/guide"
+                                           << "/guide";
     }
     void SettingsFolderTakesTheProgramFolderName()
     {
@@ -43,7 +51,8 @@ private slots:
         QVERIFY(FolderExists(settings));
         // A file in its place is left alone.
         folders.Write(QStringLiteral("cfg/guide"), "x");
-        PrepareSettingsFolder(folders.Root() + QStringLiteral("/cfg"), QStringLiteral("/opt/guide"));
+        PrepareSettingsFolder(folders.Root() + QStringLiteral("/cfg"),
+                              QStringLiteral("/opt/guide"));
         QVERIFY(QFileInfo(folders.Root() + QStringLiteral("/cfg/guide")).isFile());
     }
 
@@ -76,7 +85,8 @@ private slots:
         QTest::addColumn<QString>("dataRoot");  // "<home>" and "<root>" stand for the folders
         QTest::newRow("no qepath.txt") << QByteArray() << "<home>/";
         QTest::newRow("existing folder") << QByteArray("<root>/maps/") << "<root>/maps/";
-        QTest::newRow("quoted with more fields") << QByteArray("\"<root>/maps/\",9") << "<root>/maps/";
+        QTest::newRow("quoted with more fields")
+            << QByteArray("\"<root>/maps/\",9") << "<root>/maps/";
         QTest::newRow("without trailing slash") << QByteArray("<root>/maps") << "<root>/maps";
         QTest::newRow("missing folder") << QByteArray("<root>/nowhere/") << "<home>/";
         QTest::newRow("empty") << QByteArray("") << "<home>/";
@@ -94,7 +104,8 @@ private slots:
             qepath.replace("<root>", folders.Root().toUtf8());
             folders.Write(QStringLiteral("home/qepath.txt"), qepath);
         }
-        dataRoot.replace(QStringLiteral("<root>"), folders.Root()).replace(QStringLiteral("<home>"), folders.Home());
+        dataRoot.replace(QStringLiteral("<root>"), folders.Root())
+            .replace(QStringLiteral("<home>"), folders.Home());
         const QString data = DataFolderFor(folders.Home() + u'/');
         QCOMPARE(data, dataRoot + QStringLiteral("地図_Data"));
         QVERIFY(EnsureDataFolder(data));
@@ -106,9 +117,11 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root reads every file");
         TestFolders folders;
-        const QString path = folders.Write(QStringLiteral("home/qepath.txt"), folders.Root().toUtf8());
+        const QString path =
+            folders.Write(QStringLiteral("home/qepath.txt"), folders.Root().toUtf8());
         chmod(QFile::encodeName(path).constData(), 0);
-        QCOMPARE(DataFolderFor(folders.Home() + u'/'), folders.Home() + QStringLiteral("/地図_Data"));
+        QCOMPARE(DataFolderFor(folders.Home() + u'/'),
+                 folders.Home() + QStringLiteral("/地図_Data"));
     }
 
     void DataFolderThatCannotBeCreated()

@@ -111,8 +111,17 @@ private slots:
         f.panelOpen = true;
         f.canvas.SetCursorPos({64, 64});
         f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
-        for (const auto& [code, shift] : {std::pair{37, 0}, {38, 0}, {39, 0}, {40, 0}, {13, 0},
-                                          {32, 0}, {32, 1}, {33, 0}, {34, 0}, {46, 0}, {123, 1}})
+        for (const auto& [code, shift] : {std::pair{37, 0},
+                                          {38, 0},
+                                          {39, 0},
+                                          {40, 0},
+                                          {13, 0},
+                                          {32, 0},
+                                          {32, 1},
+                                          {33, 0},
+                                          {34, 0},
+                                          {46, 0},
+                                          {123, 1}})
             f.keys.HandleKey(code, shift);
         QCOMPARE(f.canvas.CursorPos(), QPoint(64, 64));
         QVERIFY(f.tiles.calls.isEmpty());

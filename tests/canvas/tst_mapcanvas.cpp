@@ -76,10 +76,14 @@ private slots:
     {
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
-        QTest::newRow("width 33") << "33" << "10";
-        QTest::newRow("width 2") << "2" << "10";
-        QTest::newRow("height 25") << "12" << "25";
-        QTest::newRow("letters") << "x" << "y";
+        QTest::newRow("width 33") << "33"
+                                  << "10";
+        QTest::newRow("width 2") << "2"
+                                 << "10";
+        QTest::newRow("height 25") << "12"
+                                   << "25";
+        QTest::newRow("letters") << "x"
+                                 << "y";
     }
     void RefusedSizesChangeNothing()
     {

@@ -14,22 +14,37 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QSize>("cells"); // invalid when the size is refused
-        QTest::newRow("start size") << "12" << "10" << QSize(12, 10);
-        QTest::newRow("smallest") << "3" << "3" << QSize(3, 3);
-        QTest::newRow("largest") << "32" << "24" << QSize(32, 24);
-        QTest::newRow("width 2") << "2" << "10" << QSize();
-        QTest::newRow("width 33") << "33" << "10" << QSize();
-        QTest::newRow("height 25") << "12" << "25" << QSize();
-        QTest::newRow("height empty") << "12" << "" << QSize();
-        QTest::newRow("letters") << "ab" << "10" << QSize();
-        QTest::newRow("number then letter") << "9x" << "10" << QSize(9, 10);
-        QTest::newRow("negative") << "-5" << "10" << QSize();
-        QTest::newRow("huge") << "1e9" << "10" << QSize();
-        QTest::newRow("small exponent") << "3e1" << "10" << QSize(30, 10);
+        QTest::newRow("start size") << "12"
+                                    << "10" << QSize(12, 10);
+        QTest::newRow("smallest") << "3"
+                                  << "3" << QSize(3, 3);
+        QTest::newRow("largest") << "32"
+                                 << "24" << QSize(32, 24);
+        QTest::newRow("width 2") << "2"
+                                 << "10" << QSize();
+        QTest::newRow("width 33") << "33"
+                                  << "10" << QSize();
+        QTest::newRow("height 25") << "12"
+                                   << "25" << QSize();
+        QTest::newRow("height empty") << "12"
+                                      << "" << QSize();
+        QTest::newRow("letters") << "ab"
+                                 << "10" << QSize();
+        QTest::newRow("number then letter") << "9x"
+                                            << "10" << QSize(9, 10);
+        QTest::newRow("negative") << "-5"
+                                  << "10" << QSize();
+        QTest::newRow("huge") << "1e9"
+                              << "10" << QSize();
+        QTest::newRow("small exponent") << "3e1"
+                                        << "10" << QSize(30, 10);
         QTest::newRow("full-width digits") << QStringLiteral("１２") << "10" << QSize();
-        QTest::newRow("blank inside") << "1 2" << "1 0" << QSize(12, 10);
-        QTest::newRow("fraction below range") << ".5" << "10" << QSize();
-        QTest::newRow("trailing point") << "9." << "10" << QSize(9, 10);
+        QTest::newRow("blank inside") << "1 2"
+                                      << "1 0" << QSize(12, 10);
+        QTest::newRow("fraction below range") << ".5"
+                                              << "10" << QSize();
+        QTest::newRow("trailing point") << "9."
+                                        << "10" << QSize(9, 10);
     }
     void AcceptsOnlySizesInRange()
     {

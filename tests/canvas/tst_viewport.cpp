@@ -29,12 +29,18 @@ private slots:
         QTest::addColumn<int>("hMaximum");
         QTest::addColumn<bool>("vVisible");
         QTest::addColumn<int>("vMaximum");
-        QTest::newRow("12 x 10 fits, centred") << QSize(386, 322) << QPointF(81.5, 81) << false << 0 << false << 0;
-        QTest::newRow("32 x 24 scrolls both ways") << QSize(1026, 770) << QPointF(0, 0) << true << 16 << true << 10;
-        QTest::newRow("exactly the viewport does not fit") << QSize(549, 484) << QPointF(0, 0) << true << 2 << true << 2;
-        QTest::newRow("one pixel smaller fits") << QSize(548, 483) << QPointF(0.5, 0.5) << false << 0 << false << 0;
-        QTest::newRow("wide only") << QSize(32 * 20 + 2, 32 * 5 + 2) << QPointF(0, 161) << true << 4 << false << 0;
-        QTest::newRow("tall only") << QSize(32 * 5 + 2, 32 * 20 + 2) << QPointF(193.5, 0) << false << 0 << true << 6;
+        QTest::newRow("12 x 10 fits, centred")
+            << QSize(386, 322) << QPointF(81.5, 81) << false << 0 << false << 0;
+        QTest::newRow("32 x 24 scrolls both ways")
+            << QSize(1026, 770) << QPointF(0, 0) << true << 16 << true << 10;
+        QTest::newRow("exactly the viewport does not fit")
+            << QSize(549, 484) << QPointF(0, 0) << true << 2 << true << 2;
+        QTest::newRow("one pixel smaller fits")
+            << QSize(548, 483) << QPointF(0.5, 0.5) << false << 0 << false << 0;
+        QTest::newRow("wide only")
+            << QSize(32 * 20 + 2, 32 * 5 + 2) << QPointF(0, 161) << true << 4 << false << 0;
+        QTest::newRow("tall only")
+            << QSize(32 * 5 + 2, 32 * 20 + 2) << QPointF(193.5, 0) << false << 0 << true << 6;
     }
     void UpdatePlacesTheCanvas()
     {

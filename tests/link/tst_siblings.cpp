@@ -29,7 +29,8 @@ struct Fixture
     TestFolders folders;
     FakeServices fakes{folders.Folders()};
     MapCanvas canvas;
-    Siblings siblings{{canvas, fakes.launcher, fakes.dialogs, Program(), QStringLiteral("Caption")}};
+    Siblings siblings{
+        {canvas, fakes.launcher, fakes.dialogs, Program(), QStringLiteral("Caption")}};
 };
 
 } // namespace
@@ -44,8 +45,8 @@ private slots:
         Fixture f;
         f.siblings.OpenManual();
         f.siblings.OpenHomePage();
-        QCOMPARE(f.fakes.launcher.opened,
-                 (QStringList{f.Program() + QStringLiteral("/voltrek.htm"), QStringLiteral("https://pellwick.jp/")}));
+        QCOMPARE(f.fakes.launcher.opened, (QStringList{f.Program() + QStringLiteral("/voltrek.htm"),
+                                                       QStringLiteral("https://pellwick.jp/")}));
     }
 
     void InstalledSiblingsStartFromTheProgramFolder_data()
@@ -94,8 +95,10 @@ private slots:
         textImage ? f.siblings.StartTextImageSibling() : f.siblings.StartIconSibling();
         QVERIFY(f.fakes.launcher.started.isEmpty());
         const MessageRequest& asked = f.fakes.dialogs.LastMessage();
-        QCOMPARE(asked.text, QStringLiteral("Pellwick♪ミルタシリーズ ") + name +
-                                 QStringLiteral(" Ver24 をインストールする必要があります。\r\nインストールしますか？"));
+        QCOMPARE(asked.text,
+                 QStringLiteral("Pellwick♪ミルタシリーズ ") + name +
+                     QStringLiteral(
+                         " Ver24 をインストールする必要があります。\r\nインストールしますか？"));
         QCOMPARE(asked.title, QStringLiteral("Caption"));
         QCOMPARE(asked.icon, MessageIcon::None);
         QCOMPARE(asked.buttons, MessageButtons::YesNo);
@@ -162,8 +165,9 @@ private slots:
     {
         Fixture f;
         QList<QPair<int, int>> keys;
-        MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs,
-                         [&](int key, int shift) { keys.append({key, shift}); });
+        MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs, [&](int key, int shift) {
+            keys.append({key, shift});
+        });
         QVERIFY(hook.HookWindow(QStringLiteral("Title")));
         QCOMPARE(f.fakes.keyChannel.listeningTitle, QStringLiteral("Title"));
         f.fakes.keyChannel.Deliver(QByteArray("38_0\0", 5));

@@ -47,8 +47,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("palette bmp") << "palette8.bmp" << QSize(4, 3) << QPoint(1, 1) << qRgb(0, 0, 255);
-        QTest::newRow("gif") << "transparent.gif" << QSize(4, 3) << QPoint(2, 1) << qRgb(255, 255, 0);
+        QTest::newRow("palette bmp")
+            << "palette8.bmp" << QSize(4, 3) << QPoint(1, 1) << qRgb(0, 0, 255);
+        QTest::newRow("gif") << "transparent.gif" << QSize(4, 3) << QPoint(2, 1)
+                             << qRgb(255, 255, 0);
         QTest::newRow("icon") << "icon.ico" << QSize(16, 16) << QPoint(8, 8) << qRgb(0, 128, 255);
     }
     void ReadsEachFormatByContent()

@@ -20,7 +20,8 @@ private slots:
         QTest::newRow("katakana") << QStringLiteral("ｶﾀｶﾅ") << QStringLiteral("カタカナ");
         QTest::newRow("voiced") << QStringLiteral("ｶﾞｷﾞﾀﾞﾊﾞｳﾞ") << QStringLiteral("ガギダバヴ");
         QTest::newRow("semi-voiced") << QStringLiteral("ﾊﾟﾋﾟﾎﾟ") << QStringLiteral("パピポ");
-        QTest::newRow("small kana and marks") << QStringLiteral("ｧｯｰ｡｢｣､･") << QStringLiteral("ァッー。「」、・");
+        QTest::newRow("small kana and marks")
+            << QStringLiteral("ｧｯｰ｡｢｣､･") << QStringLiteral("ァッー。「」、・");
         QTest::newRow("already wide and kanji") << QStringLiteral("地図") << QStringLiteral("地図");
     }
     void WidensAndNarrows()

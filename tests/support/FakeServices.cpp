@@ -53,7 +53,6 @@ bool FakeWindowActivator::Activate(const QString& title)
 
 FakeServices::FakeServices(const SystemFolders& folders)
     : services{dialogs, launcher, keyChannel, activator, folders, [this] { ++endProcessCalls; }}
-{
-}
+{}
 
 } // namespace qev::test

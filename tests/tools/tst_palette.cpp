@@ -18,7 +18,8 @@ struct Fixture
     {
         if (writeSheets) {
             for (int page = 0; page < 4; ++page)
-                WriteSheet(Program() + QStringLiteral("/amapiconA%1.bmp").arg(page), 6, pageRows, page);
+                WriteSheet(Program() + QStringLiteral("/amapiconA%1.bmp").arg(page), 6, pageRows,
+                           page);
             WriteSheet(Program() + QStringLiteral("/amapiconB0.bmp"), 6, 8, 9);
         }
         canvas.Viewport().SetViewportSize({549, 484});

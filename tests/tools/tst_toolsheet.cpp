@@ -74,10 +74,12 @@ private slots:
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("overlay");
-        QTest::newRow("x 160 belongs to column 4: import") << QPoint(160, 240) << QPoint(4, 7) << "import" << false;
+        QTest::newRow("x 160 belongs to column 4: import")
+            << QPoint(160, 240) << QPoint(4, 7) << "import" << false;
         QTest::newRow("text stamp") << QPoint(161, 240) << QPoint(5, 7) << "text" << false;
         QTest::newRow("fill") << QPoint(100, 250) << QPoint(3, 7) << "fill" << false;
-        QTest::newRow("y 224 belongs to row 6: cell 41") << QPoint(161, 224) << QPoint(5, 6) << "" << true;
+        QTest::newRow("y 224 belongs to row 6: cell 41")
+            << QPoint(161, 224) << QPoint(5, 6) << "" << true;
         QTest::newRow("plate 11") << QPoint(170, 40) << QPoint(5, 1) << "road number" << true;
         QTest::newRow("plate 17") << QPoint(170, 70) << QPoint(5, 2) << "road number" << true;
         QTest::newRow("plain overlay") << QPoint(40, 40) << QPoint(1, 1) << "" << true;
@@ -114,7 +116,7 @@ private slots:
         const QRgb tile = CellColour(1, 0, 0);
         f.tools.Click({3, 3});
         const QImage map = f.Map();
-        QCOMPARE(map.pixel(32, 32), tile);    // top-left pixel is never copied
+        QCOMPARE(map.pixel(32, 32), tile); // top-left pixel is never copied
         QCOMPARE(map.pixel(32 + 7, 40), tile);
         QCOMPARE(map.pixel(32 + 8, 40), qRgb(255, 0, 0));
         QCOMPARE(map.pixel(32 + 10, 32 + 16), tile); // key-coloured hole inside the bar

@@ -27,12 +27,12 @@ int main(int argc, char* argv[])
     qev::QtLauncher launcher;
     qev::SocketKeyChannel keyChannel;
     qev::X11WindowActivator activator;
-    qev::Services services{dialogs, launcher, keyChannel, activator,
-                           qev::SystemFolders::FromEnvironment(), [] {
-                               // The exit sequence has done everything; nothing else may run.
-                               std::fflush(nullptr);
-                               std::_Exit(0);
-                           }};
+    qev::Services services{
+        dialogs, launcher, keyChannel, activator, qev::SystemFolders::FromEnvironment(), [] {
+            // The exit sequence has done everything; nothing else may run.
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }};
 
     qev::Form1 window(services, qev::CommandLineText(QApplication::arguments()));
     dialogs.SetParent(&window);

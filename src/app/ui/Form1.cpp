@@ -127,9 +127,9 @@ void Form1::RunStartUp()
         if (entry.place == ToolbarPlace::BottomRow)
             m_images[entry.index]->move(entry.position.x(), main.bottomRowTop);
     }
-    m_paletteFrame->ApplyLayout(LayOutPalette(layout::PaletteFrameTopLeft,
-                                              m_images[5]->y(), Palette::ContainerSize,
-                                              layout::PaletteBarWidth, layout::PageButtonHeight));
+    m_paletteFrame->ApplyLayout(LayOutPalette(layout::PaletteFrameTopLeft, m_images[5]->y(),
+                                              Palette::ContainerSize, layout::PaletteBarWidth,
+                                              layout::PageButtonHeight));
 
     m_filePanel->move(layout::FilePanelPos);
     m_settingsPanel->move(layout::SettingsPanelPos);
@@ -163,9 +163,8 @@ void Form1::ConnectCanvas()
                                          m_settingsPanel->Text1(1)->text());
         });
     }
-    connect(&canvas, &MapCanvas::SizeLabelChanged, this, [this] {
-        m_settingsPanel->LabelS()->setText(m_editor.Canvas().SizeLabel());
-    });
+    connect(&canvas, &MapCanvas::SizeLabelChanged, this,
+            [this] { m_settingsPanel->LabelS()->setText(m_editor.Canvas().SizeLabel()); });
     connect(&canvas, &MapCanvas::ViewportChanged, this, [this] {
         const CanvasViewport& view = m_editor.Canvas().Viewport();
         const auto mirror = [](QScrollBar* bar, const ScrollBarState& state) {
@@ -189,9 +188,8 @@ void Form1::ConnectCanvas()
     connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
     connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
     connect(m_paletteFrame, &PaletteFrame::FocusCanvasRequested, this, &Form1::FocusCanvas);
-    connect(&m_editor.TilePalette(), &Palette::SheetProblem, this, [this] {
-        QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
-    });
+    connect(&m_editor.TilePalette(), &Palette::SheetProblem, this,
+            [this] { QTimer::singleShot(0, this, &Form1::ShowSheetProblems); });
 }
 
 void Form1::ConnectToolbar()

@@ -23,7 +23,8 @@ void ToolbarImage::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (m_picture.isNull() || m_picture.devicePixelRatio() != (ratio > 1 ? 2 : 1)) {
         const bool sharp = ratio > 1;
-        m_picture = QPixmap(QStringLiteral(":/toolbar/%1%2.png").arg(m_art, sharp ? QStringLiteral("@2x") : QString()));
+        m_picture = QPixmap(QStringLiteral(":/toolbar/%1%2.png")
+                                .arg(m_art, sharp ? QStringLiteral("@2x") : QString()));
         m_picture.setDevicePixelRatio(sharp ? 2 : 1);
     }
     QPainter painter(this);

@@ -54,8 +54,8 @@ ViewportView::ViewportView(MapCanvas& canvas, QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);
-    for (auto signal : {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized,
-                        &MapCanvas::ViewportChanged})
+    for (auto signal :
+         {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized, &MapCanvas::ViewportChanged})
         connect(&m_canvas, signal, this, qOverload<>(&QWidget::update));
     connect(&m_canvas, &MapCanvas::CursorMoved, this, [this] { update(); });
 }

@@ -4,9 +4,10 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace qev {
 
@@ -36,7 +37,8 @@ CloseRequests::CloseRequests(std::function<void()> onRequest, QObject* parent)
             if (m_onRequest)
                 m_onRequest();
         });
-        struct sigaction action {};
+        struct sigaction action
+        {};
         action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;

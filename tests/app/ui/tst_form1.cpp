@@ -36,7 +36,8 @@ struct Window
     {
         if (sheets) {
             for (int page = 0; page < 4; ++page)
-                WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconA%1.bmp").arg(page), 6, 16, page);
+                WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconA%1.bmp").arg(page), 6, 16,
+                           page);
             WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), 6, 12, 9);
         }
         fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
@@ -88,10 +89,9 @@ private slots:
         QCOMPARE(f.Picture3()->ScrollBar()->geometry(), QRect(192, 49, 24, 367));
         QCOMPARE(f.Picture3()->ScrollBar()->maximum(), 15);
         const QList<std::pair<int, QPoint>> images = {
-            {11, {0, 16}},   {10, {48, 16}},  {9, {96, 16}},    {3, {144, 16}},
-            {7, {192, 16}},  {8, {240, 16}},  {4, {288, 16}},   {2, {648, 16}},
-            {1, {696, 16}},  {0, {744, 16}},  {6, {8, 517}},    {13, {64, 517}},
-            {12, {120, 517}}, {5, {176, 517}}};
+            {11, {0, 16}},  {10, {48, 16}},  {9, {96, 16}},    {3, {144, 16}}, {7, {192, 16}},
+            {8, {240, 16}}, {4, {288, 16}},  {2, {648, 16}},   {1, {696, 16}}, {0, {744, 16}},
+            {6, {8, 517}},  {13, {64, 517}}, {12, {120, 517}}, {5, {176, 517}}};
         for (const auto& [index, position] : images) {
             QCOMPARE(f.CommandOption(index)->geometry(), QRect(position, QSize(48, 48)));
             QVERIFY(!f.CommandOption(index)->toolTip().isEmpty());
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(screen.pixel(outer), qRgb(0, 0, 0));                    // frame
         QCOMPARE(screen.pixel(outer + QPoint(385, 321)), qRgb(0, 0, 0)); // frame's far corner
         QCOMPARE(screen.pixel(outer + QPoint(1 + 40, 1 + 40)), qRgb(255, 255, 255));
-        QCOMPARE(screen.pixel(outer + QPoint(1, 1)), qRgb(255, 0, 0));   // cursor
+        QCOMPARE(screen.pixel(outer + QPoint(1, 1)), qRgb(255, 0, 0)); // cursor
         QCOMPARE(screen.pixel(outer + QPoint(1 + 2, 1 + 20)), qRgb(255, 0, 0));
         QCOMPARE(screen.pixel(outer + QPoint(1 + 3, 1 + 20)), qRgb(255, 255, 255));
         QCOMPARE(screen.pixel(outer + QPoint(1 + 64, 1 + 100)), qRgb(192, 192, 192)); // grid dot
@@ -166,7 +166,8 @@ private slots:
         Window e(commandLine);
         QCOMPARE(e.form->LabelLnk()->isVisible(), banner);
         if (banner) {
-            QCOMPARE(e.form->LabelLnk()->text(), QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));
+            QCOMPARE(e.form->LabelLnk()->text(),
+                     QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));
             QCOMPARE(e.form->LabelLnk()->geometry(), QRect(2, 0, 703, 12));
         }
     }
@@ -227,7 +228,8 @@ private slots:
         QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
         QVERIFY(f.SettingsPanelM1()->isVisible());
         QVERIFY(f.Picture4()->hasFocus()); // showing the panel does not move the focus
-        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Return})
+        for (Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Up, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Return})
             e.Type(key);
         QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 64));
         QVERIFY(e.Canvas().PictureUndo().IsEmpty());
@@ -298,11 +300,13 @@ private slots:
         Window e;
         Form1& f = *e.form;
         const QPoint map(314, 154); // first map pixel in the window
-        QTest::mousePress(f.Picture4(), Qt::RightButton, {}, map - QPoint(232, 72) + QPoint(70, 40));
+        QTest::mousePress(f.Picture4(), Qt::RightButton, {},
+                          map - QPoint(232, 72) + QPoint(70, 40));
         QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 32));
-        QTest::mouseDClick(f.Picture4(), Qt::LeftButton, {}, map - QPoint(232, 72) + QPoint(70, 40));
+        QTest::mouseDClick(f.Picture4(), Qt::LeftButton, {},
+                           map - QPoint(232, 72) + QPoint(70, 40));
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(64, 32), qRgb(0, 0, 0)); // black holder
-        QTest::mousePress(f.Picture4(), Qt::LeftButton, {}, QPoint(10, 10)); // off the canvas
+        QTest::mousePress(f.Picture4(), Qt::LeftButton, {}, QPoint(10, 10));      // off the canvas
         QCOMPARE(e.Canvas().CursorPos(), QPoint(64, 32));
     }
 
@@ -364,8 +368,9 @@ private slots:
         turn(f.Picture4(), {50, 470}, 0);
         QCOMPARE(f.HScroll1()->value(), 0);
         // A horizontal wheel does nothing; nor does a scroll bar scroll by itself.
-        QWheelEvent sideways({50, 50}, f.Picture4()->mapToGlobal(QPoint(50, 50)), {}, QPoint(-120, 0),
-                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent sideways({50, 50}, f.Picture4()->mapToGlobal(QPoint(50, 50)), {},
+                             QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                             false);
         QApplication::sendEvent(f.Picture4(), &sideways);
         turn(f.VScroll1(), {5, 50}, -120);
         QCOMPARE(f.VScroll1()->value(), 5);

@@ -6,14 +6,15 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 namespace qev {
 

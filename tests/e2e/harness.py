@@ -15,6 +15,7 @@ Environment:
                      (default: /tmp/qev-e2e-artifacts)
 """
 
+import ctypes
 import io
 import json
 import os
@@ -25,6 +26,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 from PIL import Image
 
@@ -38,6 +40,13 @@ SCREEN_SIZE = (1280, 1024)
 # Files that make up the program folder when the editor is run from a copy of it.
 PROGRAM_FILES = ("qevoltrek", "qesendkey", "amapiconA0.bmp", "amapiconA1.bmp",
                  "amapiconA2.bmp", "amapiconA3.bmp", "amapiconB0.bmp", "voltrek.htm")
+
+
+def _end_with_parent():
+    """Run in a child before it starts: the child gets SIGTERM when the test process dies,
+    so a test killed by a time-out leaves no X server or editor behind."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def bin_dir():
@@ -80,7 +89,8 @@ class XServer:
             self.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                  "%dx%dx24" % SCREEN_SIZE, "-noreset", "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+                pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL,
+                preexec_fn=_end_with_parent)
         finally:
             os.close(write_end)
             if log is not subprocess.DEVNULL:
@@ -170,9 +180,10 @@ class Editor:
     xserver         an XServer to share; None starts a private one
     name            names the folder that keeps a failing run's screenshots
 
-    Use it as a context manager: the editor, the X server (when private) and the folders
-    are always cleaned up; when the block raises, the last screenshot, a fresh one and the
-    editor's output are kept under QEV_E2E_ARTIFACTS/<name>.
+    Use it as a context manager: the editor, its helpers, the X server (when private) and
+    the folders are always cleaned up. The last screenshot and the editor's output are
+    kept under QEV_E2E_ARTIFACTS/<name> (with the whole screen when the block raised);
+    EditorTestCase removes them again when its test passes.
     """
 
     def __init__(self, args=(), program_folder=None, prepare=None, xserver=None,
@@ -237,7 +248,9 @@ class Editor:
             "LC_ALL": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
         })
-        env.pop("XAUTHORITY", None)
+        # Keep the editor off the session of whoever runs the tests.
+        for name in ("XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"):
+            env.pop(name, None)
         return env
 
     def run(self, command, timeout=20, check=True):
@@ -249,12 +262,15 @@ class Editor:
         return result
 
     def start(self):
-        # Keep the pointer off the window so that no hover highlight shows at start.
-        self.run(["xdotool", "mousemove", "--sync", "5", "5"])
+        # Keep the pointer off every window (the editor is centred, a standin peer lies at
+        # the top-left), so no hover highlight shows and no window takes the focus by it.
+        self.run(["xdotool", "mousemove", str(SCREEN_SIZE[0] - 4),
+                  str(SCREEN_SIZE[1] - 4)])
         self._log = open(self._log_path, "wb")
         self.process = subprocess.Popen(
             [os.path.join(self.program, "qevoltrek")] + self.args, env=self.env,
-            cwd=self.home, stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT)
+            cwd=self.home, stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT,
+            preexec_fn=_end_with_parent)
         self.window = wait_until(lambda: self._main_window(), timeout=30,
                                  what="the editor's window")
         self.origin, self.size = self.geometry(self.window)
@@ -319,7 +335,8 @@ class Editor:
 
     def start_helper(self, command, **kwargs):
         """Starts a helper process in this editor's environment; it is ended on cleanup."""
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                   preexec_fn=_end_with_parent, **kwargs)
         self.helpers.append(process)
         return process
 
@@ -335,16 +352,16 @@ class Editor:
 
     def move(self, x, y):
         sx, sy = self.screen_point(x, y)
-        self.run(["xdotool", "mousemove", "--sync", str(sx), str(sy)])
+        self.run(["xdotool", "mousemove", str(sx), str(sy)])
 
     def click(self, x, y, button=1):
         """Clicks at window coordinates (x, y)."""
         sx, sy = self.screen_point(x, y)
-        self.run(["xdotool", "mousemove", "--sync", str(sx), str(sy), "click", str(button)])
+        self.run(["xdotool", "mousemove", str(sx), str(sy), "click", str(button)])
 
     def double_click(self, x, y, button=1):
         sx, sy = self.screen_point(x, y)
-        self.run(["xdotool", "mousemove", "--sync", str(sx), str(sy),
+        self.run(["xdotool", "mousemove", str(sx), str(sy),
                   "click", "--repeat", "2", "--delay", "60", str(button)])
 
     def wheel(self, x, y, notches):
@@ -352,7 +369,7 @@ class Editor:
         towards the user (content moves up, button 5), a negative one away (button 4)."""
         sx, sy = self.screen_point(x, y)
         button = "5" if notches > 0 else "4"
-        self.run(["xdotool", "mousemove", "--sync", str(sx), str(sy),
+        self.run(["xdotool", "mousemove", str(sx), str(sy),
                   "click", "--repeat", str(abs(notches)), "--delay", "40", button])
 
     def focus(self, window=None):
@@ -379,17 +396,25 @@ class Editor:
 
     # --- what the screen shows ------------------------------------------------------------
 
-    def screen(self):
-        """The whole screen as an RGB picture."""
-        data = self.run([IMPORT, "-silent", "-window", "root", "ppm:-"]).stdout
+    def grab(self, window="root"):
+        """What the screen shows in a window's area (the X server has no compositing, so
+        a window lying over it shows too), as an RGB picture."""
+        data = self.run([IMPORT, "-silent", "-window", str(window), "-depth", "8",
+                         "ppm:-"]).stdout
         return Image.open(io.BytesIO(data)).convert("RGB")
 
+    def screen(self):
+        """The whole screen."""
+        return self.grab("root")
+
     def screenshot(self):
-        """The window's client area as an RGB picture (window coordinates)."""
-        x, y = self.origin
-        width, height = self.size
-        self.last_screenshot = self.screen().crop((x, y, x + width, y + height))
-        return self.last_screenshot
+        """The main window's client area (window coordinates)."""
+        shot = self.grab(self.window)
+        if shot.size != tuple(self.size):
+            raise RuntimeError("a screenshot of the window is %dx%d, not %dx%d" %
+                               (shot.size + tuple(self.size)))
+        self.last_screenshot = shot
+        return shot
 
     def pixel(self, x, y):
         return self.screenshot().getpixel((x, y))
@@ -435,15 +460,18 @@ class Editor:
 
     # --- cleanup ------------------------------------------------------------------------
 
-    def keep_artifacts(self):
+    def keep_artifacts(self, at_failure=True):
+        """Saves the last screenshot the test looked at (last.png), the editor's output
+        (editor.log) and, at a failure, the whole screen as it is now."""
         os.makedirs(self.artifacts, exist_ok=True)
         if self.last_screenshot is not None:
             self.last_screenshot.save(os.path.join(self.artifacts, "last.png"))
-        try:
-            if getattr(self, "env", None):
-                self.screen().save(os.path.join(self.artifacts, "screen-at-failure.png"))
-        except Exception:  # the X server may be gone; keep what there is
-            pass
+        if at_failure:
+            try:
+                if getattr(self, "env", None):
+                    self.screen().save(os.path.join(self.artifacts, "screen-at-failure.png"))
+            except Exception:  # the X server may be gone; keep what there is
+                pass
         with open(os.path.join(self.artifacts, "editor.log"), "w") as log:
             log.write(self.output())
 
@@ -456,6 +484,9 @@ class Editor:
                 except subprocess.TimeoutExpired:
                     helper.kill()
                     helper.wait()
+            for stream in (helper.stdout, helper.stderr):
+                if stream:
+                    stream.close()
         if self.running():
             self.process.kill()
             self.process.wait()
@@ -469,9 +500,47 @@ class Editor:
         return self
 
     def __exit__(self, exc_type, exc, traceback):
+        # The run's last screenshot and output are kept whatever happened: a test may have
+        # failed in a subtest without raising here. EditorTestCase removes them again when
+        # its test passes.
         try:
-            if exc_type is not None:
-                self.keep_artifacts()
+            self.keep_artifacts(at_failure=exc_type is not None)
         finally:
             self.cleanup()
         return False
+
+
+class EditorTestCase(unittest.TestCase):
+    """Tests of one file share an X server; each test starts its own editor with fresh
+    folders through self.editor(...)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.xserver = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.xserver.stop()
+
+    def editor(self, **options):
+        options.setdefault("name", "%s-%d" % (self.id(), len(self._editors)))
+        options.setdefault("xserver", self.xserver)
+        editor = Editor(**options)
+        self._editors.append(editor)
+        return editor
+
+    def run(self, result=None):
+        self._editors = []
+        result = result if result is not None else self.defaultTestResult()
+        problems = len(result.failures) + len(result.errors)
+        try:
+            return super().run(result)
+        finally:
+            # A test that passed keeps nothing; a failing one keeps every run's screenshots.
+            if len(result.failures) + len(result.errors) == problems:
+                for editor in self._editors:
+                    shutil.rmtree(editor.artifacts, ignore_errors=True)
+
+
+def main():
+    unittest.main(verbosity=2)

@@ -5,9 +5,10 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
 
 using namespace qev;
 using namespace qev::test;
@@ -16,7 +17,8 @@ namespace {
 
 mode_t ModeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (lstat(QFile::encodeName(path).constData(), &info) != 0)
         return 0;
     return info.st_mode & 07777;
@@ -104,8 +106,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("ascii") << "abc" << "ba7816bf8f01cfea414140de5dae2223";
-        QTest::newRow("empty") << "" << "e3b0c44298fc1c149afbf4c8996fb924";
+        QTest::newRow("ascii") << "abc"
+                               << "ba7816bf8f01cfea414140de5dae2223";
+        QTest::newRow("empty") << ""
+                               << "e3b0c44298fc1c149afbf4c8996fb924";
         QTest::newRow("japanese") << QStringLiteral("♪ソルテア[Pellwick♪ミルタ]")
                                   << "af6d1a1984f3f4f07b667d5e2baec4ad";
     }

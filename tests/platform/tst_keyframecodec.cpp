@@ -69,13 +69,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("key command") << 0u << QByteArray("38_0", 5)
-                                     << Hex("00000000" "05000000" "33385f3000");
+                                     << Hex("00000000"
+                                            "05000000"
+                                            "33385f3000");
         QTest::newRow("shift command") << 0u << QByteArray("122_1", 6)
-                                       << Hex("00000000" "06000000" "3132325f3100");
-        QTest::newRow("little-endian number, no bytes")
-            << 0x01020304u << QByteArray() << Hex("04030201" "00000000");
+                                       << Hex("00000000"
+                                              "06000000"
+                                              "3132325f3100");
+        QTest::newRow("little-endian number, no bytes") << 0x01020304u << QByteArray()
+                                                        << Hex("04030201"
+                                                               "00000000");
         QTest::newRow("all ones") << 0xFFFFFFFFu << QByteArray("\xff", 1)
-                                  << Hex("ffffffff" "01000000" "ff");
+                                  << Hex("ffffffff"
+                                         "01000000"
+                                         "ff");
     }
     void EncodesTheWireLayout()
     {
@@ -135,8 +142,7 @@ private slots:
         QTest::newRow("nothing") << QByteArray() << int(S::NeedMore) << false;
         QTest::newRow("seven header bytes") << Header(0, 0).left(7) << int(S::NeedMore) << true;
         QTest::newRow("header of an empty frame") << Header(9, 0) << int(S::Frame) << false;
-        QTest::newRow("one byte missing")
-            << Header(0, 5) + "38_0" << int(S::NeedMore) << true;
+        QTest::newRow("one byte missing") << Header(0, 5) + "38_0" << int(S::NeedMore) << true;
         QTest::newRow("64 KiB announced, header only")
             << Header(0, MaxFrameBytes) << int(S::NeedMore) << true;
         QTest::newRow("one byte over 64 KiB, header only")
@@ -197,7 +203,8 @@ private slots:
             for (const KeyFrame& frame : ReadAll(garbage, random.bounded(1, 50), &broken)) {
                 QVERIFY(frame.bytes.size() <= qsizetype(MaxFrameBytes));
                 QCOMPARE(frame.dwData, DecodeU32(garbage.constData() + consumed));
-                QCOMPARE(quint32(frame.bytes.size()), DecodeU32(garbage.constData() + consumed + 4));
+                QCOMPARE(quint32(frame.bytes.size()),
+                         DecodeU32(garbage.constData() + consumed + 4));
                 QCOMPARE(frame.bytes, garbage.mid(consumed + FrameHeaderBytes, frame.bytes.size()));
                 consumed += FrameHeaderBytes + frame.bytes.size();
             }

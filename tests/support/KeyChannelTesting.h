@@ -1,8 +1,9 @@
 #pragma once
 
-// Helpers for tests of the key-command channel over real sockets: a private runtime folder, a
-// raw client that speaks the wire format byte by byte, a raw listener that never answers, and a
-// sender running on a thread of its own while the test's event loop serves the listener.
+// Helpers for tests of the key-command channel over real sockets: a private runtime folder and
+// ways to make its channel folder unsafe, a raw client that speaks the wire format byte by byte,
+// a raw listener that never answers, and a sender running on a thread of its own while the
+// test's event loop serves the listener.
 
 #include "platform/KeyFrameSender.h"
 
@@ -16,17 +17,18 @@
 #include <QThread>
 #include <QTimer>
 
-#include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
-#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 namespace qev::test {
 
@@ -36,8 +38,7 @@ class PrivateRuntimeFolder
 {
 public:
     PrivateRuntimeFolder()
-        : m_hadOld(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")),
-          m_old(qgetenv("XDG_RUNTIME_DIR"))
+        : m_hadOld(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), m_old(qgetenv("XDG_RUNTIME_DIR"))
     {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
     }
@@ -66,7 +67,8 @@ private:
 inline constexpr uid_t OtherUser = 65534;
 
 // Ways in which a channel folder is unsafe to use.
-enum class UnsafeFolder {
+enum class UnsafeFolder
+{
     Mode,       // open to the group or to others (the mode given)
     Link,       // a symbolic link to a private folder of ours
     PlainFile,  // not a folder at all
@@ -148,8 +150,8 @@ public:
     {
         qsizetype done = 0;
         while (m_fd >= 0 && done < bytes.size()) {
-            const ssize_t n = ::send(m_fd, bytes.constData() + done,
-                                     size_t(bytes.size() - done), MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
             if (n > 0)
                 done += n;
             else if (n < 0 && errno == EAGAIN)

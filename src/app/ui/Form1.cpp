@@ -47,7 +47,7 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     BuildControls();
     RunStartUp();
 
-    new InputFilter(
+    m_inputFilter = new InputFilter(
         *this, [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
         [this](const QWheelEvent& event) { ScrollByWheelEvent(event); });
 }
@@ -322,6 +322,12 @@ void Form1::ShowSheetProblems()
     request.title = family::Caption;
     request.icon = MessageIcon::Warning;
     m_services.dialogs.MessageBox(request);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    m_inputFilter->Attach();
+    QWidget::showEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@ namespace qev {
 
 class FilePanel;
 class HoverHighlight;
+class InputFilter;
 class PaletteFrame;
 class SettingsPanel;
 class TitleBar;
@@ -54,6 +55,7 @@ public:
     void FocusCanvas();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -79,6 +81,7 @@ private:
     FilePanel* m_filePanel = nullptr;
     std::map<int, ToolbarImage*> m_images;
     std::array<HoverHighlight*, 3> m_highlights{};
+    InputFilter* m_inputFilter = nullptr;
     int m_hoverMask = 0;
     bool m_exiting = false;
 };

@@ -2,41 +2,56 @@
 
 #include "platform/WindowsKeys.h"
 
-#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace qev {
 
 InputFilter::InputFilter(QWidget& window, KeyHandler keys, WheelHandler wheel)
     : QObject(&window), m_window(window), m_keys(std::move(keys)), m_wheel(std::move(wheel))
 {
-    qApp->installEventFilter(this);
 }
 
-bool InputFilter::BelongsToWindow(QObject* object) const
+void InputFilter::Attach()
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget && (widget == &m_window || m_window.isAncestorOf(widget)) &&
-           widget->window() == &m_window;
+    QWindow* native = m_window.windowHandle();
+    if (!native || native == m_watched)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = native;
+    native->installEventFilter(this);
+}
+
+bool InputFilter::ScrollsItself(const QWheelEvent& event) const
+{
+    for (QWidget* w = m_window.childAt(event.position().toPoint()); w && w != &m_window;
+         w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w))
+            return true;
+    }
+    return false;
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != m_watched)
+        return false;
     if (event->type() == QEvent::KeyPress) {
-        // A key travels from the focused control up to the window; take it once, at its
-        // first stop, and let it go on.
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : &m_window;
-        if (watched == first && BelongsToWindow(watched)) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (const int code = KeyCodeOf(key->key()))
-                m_keys(code, ShiftStateOf(key->modifiers()));
-        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const int code = KeyCodeOf(key->key()))
+            m_keys(code, ShiftStateOf(key->modifiers()));
         return false;
     }
-    if (event->type() == QEvent::Wheel && BelongsToWindow(watched)) {
-        m_wheel(*static_cast<QWheelEvent*>(event));
+    if (event->type() == QEvent::Wheel) {
+        const auto& wheel = *static_cast<QWheelEvent*>(event);
+        if (ScrollsItself(wheel))
+            return false;
+        m_wheel(wheel);
         return true;
     }
     return false;

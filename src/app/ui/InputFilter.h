@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
-class QWidget;
 class QWheelEvent;
+class QWidget;
+class QWindow;
 
 namespace qev {
 
-// Sees keys and wheel turns meant for one window before any of its controls does. Every key
-// press goes to the key handler first and then on to the focused control as usual; every wheel
-// turn over the window goes to the wheel handler and no control scrolls by itself.
+// Sees keys and wheel turns meant for one window before any of its controls does, once each:
+// it watches the window's native window, through which every key and wheel event of the
+// window passes on its way to a control. Every key press goes to the key handler and then on
+// to the focused control as usual. A wheel turn over a list or a drop-down list scrolls that
+// control; every other one goes to the wheel handler, and no control scrolls by itself.
 class InputFilter : public QObject
 {
 public:
@@ -20,13 +24,17 @@ public:
 
     InputFilter(QWidget& window, KeyHandler keys, WheelHandler wheel);
 
+    // Starts watching the window's native window; call once it exists (when first shown).
+    void Attach();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool BelongsToWindow(QObject* object) const;
+    bool ScrollsItself(const QWheelEvent& event) const;
 
     QWidget& m_window;
+    QPointer<QWindow> m_watched;
     KeyHandler m_keys;
     WheelHandler m_wheel;
 };

@@ -20,7 +20,9 @@ ChannelConnection::ChannelConnection(QLocalSocket* socket, KeyChannel::Receiver 
     m_deadline.setInterval(frameTimeoutMs);
     connect(&m_deadline, &QTimer::timeout, this, &ChannelConnection::Shut);
     connect(m_socket, &QLocalSocket::readyRead, this, &ChannelConnection::ReadFrames);
-    connect(m_socket, &QLocalSocket::disconnected, this, &ChannelConnection::Shut);
+    // Frames that arrived whole before the peer went away are still handled; the connection
+    // closes once only a piece of a frame (or nothing) is left.
+    connect(m_socket, &QLocalSocket::disconnected, this, &ChannelConnection::ReadFrames);
     m_deadline.start();
     ReadFrames();
 }
@@ -52,8 +54,7 @@ void ChannelConnection::ReadFrames()
         return;
     const QPointer<ChannelConnection> alive(this);
     while (alive && !m_closed) {
-        if (m_reader.Buffered() < ReadBufferBytes && m_socket->bytesAvailable() > 0)
-            m_reader.Append(m_socket->read(ReadBufferBytes - m_reader.Buffered()));
+        Pull();
         KeyFrame frame;
         const KeyFrameReader::Status status = m_reader.Next(frame);
         if (status == KeyFrameReader::Status::Broken) {
@@ -69,6 +70,13 @@ void ChannelConnection::ReadFrames()
     }
 }
 
+void ChannelConnection::Pull()
+{
+    const qint64 room = ReadBufferBytes - m_reader.Buffered();
+    if (room > 0 && m_socket->bytesAvailable() > 0)
+        m_reader.Append(m_socket->read(room));
+}
+
 void ChannelConnection::Handle(const KeyFrame& frame)
 {
     const QPointer<ChannelConnection> alive(this);
@@ -80,17 +88,20 @@ void ChannelConnection::Handle(const KeyFrame& frame)
         receiver(frame);
     if (!alive)
         return;
-    m_busy = false;
-    const bool connected = m_socket->state() == QLocalSocket::ConnectedState;
-    if (connected) {
+    // Taken before answering: writing to a peer that has gone discards the socket's buffer.
+    // Still busy while writing, as a failed write reports the peer's leaving at once.
+    Pull();
+    if (m_socket->state() == QLocalSocket::ConnectedState) {
         m_socket->write(EncodeAnswer(0));
         m_socket->flush();
     }
-    if (!connected || m_shutWhenAnswered) {
+    m_busy = false;
+    if (m_shutWhenAnswered) {
         Shut();
         return;
     }
-    m_deadline.start();
+    if (m_socket->state() == QLocalSocket::ConnectedState)
+        m_deadline.start();
 }
 
 } // namespace qev

@@ -14,7 +14,8 @@ namespace qev {
 
 // One accepted connection of the key-command listener: reads its frames one after another,
 // hands each to the receiver, answers it, and closes itself on a broken or late frame or when
-// the peer goes away. It deletes itself (later) once closed.
+// the peer has gone (after handling the frames that had arrived whole). It deletes itself
+// (later) once closed.
 class ChannelConnection : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ signals:
 
 private:
     void ReadFrames();
+    // Moves what the socket has received into the frame reader, as far as the reader takes it.
+    void Pull();
+    // Hands one frame to the receiver and answers it.
     void Handle(const KeyFrame& frame);
 
     QLocalSocket* m_socket;

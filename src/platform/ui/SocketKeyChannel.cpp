@@ -8,12 +8,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace qev {
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -50,11 +51,19 @@ struct Window
     }
     MapCanvas& Canvas() { return form->State().Canvas(); }
     QImage Screen() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // Sends a key to whatever has the focus, as typing does.
+    // Types a key into the window, which hands it to whatever has the focus.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-        QTest::keyClick(target, key, modifiers);
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
+    // Turns the wheel over a control, as the window receives it.
+    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false)
+    {
+        const QPoint inWindow = over->mapTo(form.get(), at);
+        QWheelEvent wheel(inWindow, over->mapToGlobal(at), {},
+                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->windowHandle(), &wheel);
     }
     void MoveOver(QWidget* widget, QPoint at = {5, 5}) { QTest::mouseMove(widget, at); }
 
@@ -348,33 +357,30 @@ private slots:
         QCOMPARE(f.VScroll1()->maximum(), 10);
         QCOMPARE(f.HScroll1()->maximum(), 16);
 
-        const auto turn = [&](QWidget* over, QPoint at, int delta) {
-            const QPoint global = over->mapToGlobal(at);
-            QWheelEvent wheel(at, global, {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(over, &wheel);
-        };
-        turn(f.Picture3()->Strip(), {50, 50}, -120);
+        e.Turn(f.Picture3()->Strip(), {50, 50}, -120);
         QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
         QCOMPARE(f.Picture3()->ScrollBar()->value(), 5);
-        turn(f.Picture4(), {50, 50}, -120);
+        e.Turn(f.Picture4(), {50, 50}, -120);
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.Picture4()->CanvasOrigin(), QPoint(0, -160));
-        turn(f.Picture4(), {50, 50}, 120);
+        e.Turn(f.Picture4(), {50, 50}, 120);
         QCOMPARE(f.VScroll1()->value(), 0);
-        turn(f.Picture4(), {50, 470}, -120); // lowest fifth of the window: horizontal
+        e.Turn(f.Picture4(), {50, 470}, -120); // lowest fifth of the window: horizontal
         QCOMPARE(f.HScroll1()->value(), 5);
         QCOMPARE(f.Picture4()->CanvasOrigin(), QPoint(-160, 0));
-        turn(f.Picture4(), {50, 470}, 0);
+        e.Turn(f.Picture4(), {50, 470}, 0);
         QCOMPARE(f.HScroll1()->value(), 0);
-        // A horizontal wheel does nothing; nor does a scroll bar scroll by itself.
-        QWheelEvent sideways({50, 50}, f.Picture4()->mapToGlobal(QPoint(50, 50)), {},
-                             QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                             false);
-        QApplication::sendEvent(f.Picture4(), &sideways);
-        turn(f.VScroll1(), {5, 50}, -120);
+        // A horizontal wheel does nothing; a scroll bar does not scroll by itself as well.
+        e.Turn(f.Picture4(), {50, 50}, -120, true);
+        QCOMPARE(f.VScroll1()->value(), 0);
+        e.Turn(f.VScroll1(), {5, 50}, -120);
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.HScroll1()->value(), 0);
+        // A list scrolls itself and leaves the bars alone.
+        f.FilePanelM0()->show();
+        e.Turn(f.FilePanelM0()->FileAlb(), {50, 50}, 120);
+        QCOMPARE(f.VScroll1()->value(), 5);
+        QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
     }
 
     void MissingSheetIsToldOnce()

@@ -12,9 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <memory>
 
 using namespace qev;
 using namespace qev::test;
@@ -28,7 +29,13 @@ constexpr quint32 GoodData = 1;
 constexpr quint32 BadData = 666;
 
 // What a misbehaving peer of another user finds, as the exit status of its process.
-enum ForeignOutcome { Refused = 0, Answered = 10, NoConnection = 11, Lingered = 12 };
+enum ForeignOutcome
+{
+    Refused = 0,
+    Answered = 10,
+    NoConnection = 11,
+    Lingered = 12
+};
 
 // In a child process: becomes OtherUser, connects, sends a frame and reports whether the
 // listener answered or closed the connection. Only plain system calls: the parent has threads.
@@ -151,23 +158,34 @@ private slots:
         QCOMPARE(m_received.size(), 1);
     }
 
-    // The peer goes away while the receiver is busy with its frame (inside a question): the
-    // receiver runs once to its end and the connection is forgotten.
-    void PeerLeavingWhileItsFrameIsHandled()
+    // A peer that goes away after its frames have arrived whole, while the first is being
+    // handled inside a question or before the listener got to them: each frame is handled once
+    // and in order, its answer going nowhere, and the connection is forgotten.
+    void PeerLeavingAfterWholeFrames_data()
     {
+        QTest::addColumn<bool>("duringTheFirst");
+        QTest::newRow("while the first is handled") << true;
+        QTest::newRow("right after sending") << false;
+    }
+    void PeerLeavingAfterWholeFrames()
+    {
+        QFETCH(bool, duringTheFirst);
         RawPeer leaving(m_channel->SocketPath());
-        int finished = 0;
-        m_onFrame = [&](const KeyFrame&) {
-            leaving.Close();
-            QEventLoop question;
-            QTimer::singleShot(200, &question, &QEventLoop::quit);
-            question.exec();
-            ++finished;
+        QTRY_COMPARE(m_channel->ConnectionCount(), 1);
+        QStringList events;
+        m_onFrame = [&](const KeyFrame& frame) {
+            events << QString::fromUtf8(frame.bytes) + QStringLiteral(" begins");
+            if (duringTheFirst && frame.bytes == "38_0") {
+                leaving.Close();
+                Pause(200);
+            }
+            events << QString::fromUtf8(frame.bytes) + QStringLiteral(" ends");
         };
         QVERIFY(leaving.Write(WireFrame(BadData, "38_0") + WireFrame(BadData, "39_0")));
-        QTRY_COMPARE(finished, 1);
+        if (!duringTheFirst)
+            leaving.Close();
         QTRY_COMPARE(m_channel->ConnectionCount(), 0);
-        QCOMPARE(m_received.size(), 1);
+        QCOMPARE(events, QStringList({"38_0 begins", "38_0 ends", "39_0 begins", "39_0 ends"}));
 
         m_onFrame = nullptr;
         RawPeer good(m_channel->SocketPath());
@@ -203,8 +221,8 @@ private slots:
         QVERIFY(a.Write(WireFrame(GoodData, "A1") + WireFrame(GoodData, "A2")));
         QTRY_COMPARE(a.Answers(), 2);
         QTRY_COMPARE(b.Answers(), 1);
-        QCOMPARE(events, QStringList({"A1 begins", "B1 begins", "B1 ends", "A1 ends",
-                                      "A2 begins", "A2 ends"}));
+        QCOMPARE(events, QStringList({"A1 begins", "B1 begins", "B1 ends", "A1 ends", "A2 begins",
+                                      "A2 ends"}));
         QCOMPARE(answersOfAInsideTheQuestion, 0);
     }
 

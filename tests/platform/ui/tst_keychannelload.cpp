@@ -5,6 +5,7 @@
 #include "support/KeyChannelTesting.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -19,7 +20,30 @@ namespace {
 const QString Title = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
 const KeyFrame Up{0, QByteArray("38_0", 5)};
 
-enum class Outcome { Open, Answered, Closed };
+// Starts a keyflood process (see tests/support/keyflood).
+std::unique_ptr<QProcess> StartFlood(const QString& mode, int count, quint32 first)
+{
+    auto flood = std::make_unique<QProcess>();
+    flood->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    flood->start(QStringLiteral(KEYFLOOD_PATH),
+                 {mode, Title, QString::number(count), QString::number(first)});
+    return flood;
+}
+
+// Serves the listener until the process has ended, in a real event loop: the listener answers
+// each frame as soon as it arrives, as in the editor.
+bool Finished(QProcess& process)
+{
+    QSignalSpy finished(&process, &QProcess::finished);
+    return process.state() == QProcess::NotRunning || finished.wait(90000);
+}
+
+enum class Outcome
+{
+    Open,
+    Answered,
+    Closed
+};
 
 // Connects `count` raw peers at once, sends frame i (dwData i) on peer i and waits until each
 // was answered or closed. The connections stay open afterwards; the caller closes them.
@@ -127,11 +151,10 @@ private slots:
             numbers << frame.dwData;
             wrongTexts += frame.bytes != QByteArray::number(frame.dwData);
         }));
-        QProcess flood;
-        flood.start(QStringLiteral(KEYFLOOD_PATH), {mode, Title, QString::number(Count), "0"});
-        QVERIFY(flood.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(flood.state() == QProcess::NotRunning, 90000);
-        QVERIFY2(flood.exitCode() == 0, flood.readAllStandardError().constData());
+        const std::unique_ptr<QProcess> flood = StartFlood(mode, Count, 0);
+        QVERIFY(Finished(*flood));
+        QCOMPARE(flood->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(flood->exitCode(), 0);
 
         QCOMPARE(numbers.size(), Count);
         QCOMPARE(wrongTexts, 0);
@@ -152,16 +175,11 @@ private slots:
         QVERIFY(channel.Listen(Title, [&](const KeyFrame& frame) {
             (frame.dwData < SecondFirst ? first : second) << frame.dwData;
         }));
-        QProcess one;
-        QProcess two;
-        one.start(QStringLiteral(KEYFLOOD_PATH), {mode, Title, QString::number(Count), "0"});
-        two.start(QStringLiteral(KEYFLOOD_PATH),
-                  {mode, Title, QString::number(Count), QString::number(SecondFirst)});
-        QVERIFY(one.waitForStarted() && two.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            one.state() == QProcess::NotRunning && two.state() == QProcess::NotRunning, 90000);
-        QCOMPARE(one.exitCode(), 0);
-        QCOMPARE(two.exitCode(), 0);
+        const std::unique_ptr<QProcess> one = StartFlood(mode, Count, 0);
+        const std::unique_ptr<QProcess> two = StartFlood(mode, Count, SecondFirst);
+        QVERIFY(Finished(*one) && Finished(*two));
+        QCOMPARE(one->exitCode(), 0);
+        QCOMPARE(two->exitCode(), 0);
 
         QCOMPARE(first.size(), Count);
         QCOMPARE(second.size(), Count);

@@ -7,12 +7,11 @@
 #include "platform/ui/SocketKeyChannel.h"
 #include "support/KeyChannelTesting.h"
 
-#include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMutex>
 #include <QTest>
-#include <QTimer>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <vector>
@@ -25,6 +24,25 @@ namespace {
 const QString Title = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
 
 const KeyFrame Up{0, QByteArray("38_0", 5)};
+
+// Makes up to `count` connections to a listener that does not accept them, until its queue of
+// waiting connections is full; returns them to be closed by the caller.
+std::vector<int> FillQueue(const QString& path, int count)
+{
+    std::vector<int> queued;
+    sockaddr_un address;
+    if (!FillAddress(path, address))
+        return queued;
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(fd);
+            break;
+        }
+        queued.push_back(fd);
+    }
+    return queued;
+}
 
 } // namespace
 
@@ -110,8 +128,8 @@ private slots:
             texts << frame.bytes;
             numbers << frame.dwData;
         }
-        QCOMPARE(texts, QList<QByteArray>({"38_0", QByteArray("038_0", 6),
-                                           QByteArray("038_0", 6), QByteArray("122_1", 6)}));
+        QCOMPARE(texts, QList<QByteArray>({"38_0", QByteArray("038_0", 6), QByteArray("038_0", 6),
+                                           QByteArray("122_1", 6)}));
         QCOMPARE(numbers, QList<quint32>({0, 0, 0, 5}));
     }
 
@@ -124,8 +142,8 @@ private slots:
         QTest::newRow("one character differs")
             << Title << QStringLiteral("♪ソルテア[Pellwick♪ミルダ]") << false;
         QTest::newRow("trailing blank") << Title << Title + u' ' << false;
-        QTest::newRow("letter case") << Title << QStringLiteral("♪ソルテア[pellwick♪ミルタ]")
-                                     << false;
+        QTest::newRow("letter case")
+            << Title << QStringLiteral("♪ソルテア[pellwick♪ミルタ]") << false;
         QTest::newRow("prefix") << Title << QStringLiteral("♪ソルテア") << false;
         QTest::newRow("composed and decomposed kana")
             << QStringLiteral("ガイド") << QStringLiteral("カ\u3099イド") << false;
@@ -165,6 +183,35 @@ private slots:
         QCOMPARE(SendFromThread(Title, Up), SendResult::Delivered);
         QCOMPARE(first, 1);
         QCOMPARE(second, 1);
+    }
+
+    // A listener that is alive but does not take connections now (busy, or its queue of waiting
+    // connections full) still holds its title: its socket is neither replaced nor removed.
+    void BusyListenerKeepsItsTitle_data()
+    {
+        QTest::addColumn<int>("waiting");
+        QTest::newRow("not accepting") << 0;
+        QTest::newRow("queue full") << 100;
+    }
+    void BusyListenerKeepsItsTitle()
+    {
+        QFETCH(int, waiting);
+        const std::optional<QString> folder = ChannelFolder(true);
+        QVERIFY(folder);
+        const QString path = *folder + u'/' + ChannelNameFor(Title);
+        SilentListener busy(path);
+        QVERIFY(busy.IsValid());
+        std::vector<int> queued = FillQueue(path, waiting);
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+        SocketKeyChannel channel;
+        QVERIFY(!channel.Listen(Title, [](const KeyFrame&) {}));
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // the same socket, not a new one
+        for (const int fd : queued)
+            ::close(fd);
     }
 
     void LeftoverFileWithoutListenerIsReplaced_data()
@@ -285,9 +332,8 @@ private slots:
     }
 
     // With a time limit the sender gives up instead of waiting for ever: on a listener that never
-    // takes connections, on one whose queue of waiting connections is full (where even connecting
-    // would sleep), and on a receiver that takes longer than the limit, which still runs to its
-    // end without harm.
+    // takes connections, and on one whose queue of waiting connections is full (where even
+    // connecting would sleep).
     void SenderGivesUpAfterItsTimeLimit_data()
     {
         QTest::addColumn<int>("waiting");
@@ -302,17 +348,7 @@ private slots:
         const QString path = *folder + u'/' + ChannelNameFor(Title);
         SilentListener listener(path);
         QVERIFY(listener.IsValid());
-        std::vector<int> queued;
-        sockaddr_un address;
-        QVERIFY(FillAddress(path, address));
-        for (int i = 0; i < waiting; ++i) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-                ::close(fd);
-                break;
-            }
-            queued.push_back(fd);
-        }
+        std::vector<int> queued = FillQueue(path, waiting);
         if (waiting > 0)
             QVERIFY(int(queued.size()) < waiting); // the queue did fill up
 
@@ -321,6 +357,8 @@ private slots:
             ::close(fd);
     }
 
+    // The sender gives up on a receiver slower than its limit; the receiver still runs to its
+    // end without harm, and the channel goes on working.
     void ReceiverSlowerThanTheSenderLimit()
     {
         int finished = 0;

@@ -15,14 +15,15 @@
 #include <QFile>
 #include <QString>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -69,8 +70,8 @@ bool Pipelined(const QString& title, quint32 count, quint32 first)
             return false;
         }
         if ((pfd.revents & POLLOUT) && written < out.size()) {
-            const ssize_t n = ::send(fd, out.constData() + written, size_t(out.size() - written),
-                                     MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(fd, out.constData() + written, size_t(out.size() - written), MSG_NOSIGNAL);
             if (n < 0 && errno != EAGAIN)
                 return false;
             written += qMax<ssize_t>(n, 0);

@@ -1,0 +1,269 @@
+"""What the editor's window should show: its layout in window coordinates, a model of the
+map image, and the on-screen look of the map (grid dots and cell cursor over the image)
+and of the palette strip (sheet page with the selection marker, tool sheet beneath); and
+the few actions through the window that several tests share (settings panel, size fields).
+
+The tests keep a MapModel of every edit they make and compare the screen with
+expected_view(model, cursor) pixel for pixel, so a wrong tile, a stray pixel, a missing
+grid dot or a cursor in the wrong cell all show up as a difference.
+"""
+
+import math
+import os
+
+from PIL import Image, ImageChops
+
+import harness
+
+CELL = 32
+WINDOW_SIZE = (798, 573)
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+RED = (255, 0, 0)
+GREEN = (192, 255, 192)     # window and viewport background
+BAR_GREY = (64, 64, 64)     # version bar
+TEAL = (0, 128, 128)        # drop shadow and torka banner text
+GRID_GREY = (192, 192, 192)
+
+VIEWPORT = (232, 72, 549, 484)          # left, top, width, height
+PALETTE_FRAME = (8, 72, 216, 416)
+PALETTE_ROWS = 13                       # whole cells the frame shows
+PAGE_BUTTON = (200, 72, 24, 49)
+PALETTE_BAR = (200, 121, 24, 367)
+V_SCROLL_BAR = (781, 64, 17, 492)
+H_SCROLL_BAR = (232, 556, 549, 17)
+TOOLBAR = {"new": 0, "open": 48, "save": 96, "copy": 144, "undo": 192, "preview": 240,
+           "print": 288, "homepage": 648, "manual": 696, "settings": 744}
+TOOLBAR_TOP = 16
+BOTTOM_ROW = (8, 64, 120, 176)
+BOTTOM_ROW_TOP = 517
+SETTINGS_PANEL = (416, 64, 281, 353)
+# Inside the settings panel (the panel's one-pixel border comes first).
+WIDTH_FIELD = (416 + 1 + 112 + 16, 64 + 1 + 128 + 9)
+HEIGHT_FIELD = (416 + 1 + 200 + 16, 64 + 1 + 128 + 9)
+SETTINGS_CLOSE = (416 + 1 + 232 + 24, 64 + 1 + 24)
+
+# The grid is laid out once for a 1024 x 768 canvas (a 1022 x 766 drawing surface); each
+# line is dotted from its first pixel on, every other pixel.
+GRID_END = (1022, 766)
+
+
+def toolbar_centre(name):
+    return TOOLBAR[name] + 24, TOOLBAR_TOP + 24
+
+
+def outer_size(cols, rows):
+    return CELL * cols + 2, CELL * rows + 2
+
+
+def canvas_outer_origin(cols, rows, scroll=(0, 0)):
+    """Window coordinates of the canvas frame's top-left: centred in a direction where the
+    map fits the viewport (half pixels rounded down), else at the viewport's edge less
+    32 pixels per scroll step."""
+    left, top, width, height = VIEWPORT
+    outer_w, outer_h = outer_size(cols, rows)
+    x = left + math.floor((width - outer_w) / 2) if width > outer_w else left - CELL * scroll[0]
+    y = top + math.floor((height - outer_h) / 2) if height > outer_h else top - CELL * scroll[1]
+    return x, y
+
+
+def map_origin(cols, rows, scroll=(0, 0)):
+    """Window coordinates of the map image's pixel (0, 0)."""
+    x, y = canvas_outer_origin(cols, rows, scroll)
+    return x + 1, y + 1
+
+
+def cell_centre(cols, rows, col, row, scroll=(0, 0)):
+    x, y = map_origin(cols, rows, scroll)
+    return x + CELL * col + CELL // 2, y + CELL * row + CELL // 2
+
+
+# --- sheets ---------------------------------------------------------------------------------
+
+def load_sheet(file_name, folder=None):
+    with Image.open(os.path.join(folder or harness.bin_dir(), file_name)) as image:
+        return image.convert("RGB")
+
+
+def sheet_cell(sheet, col, row):
+    return sheet.crop((CELL * col, CELL * row, CELL * col + CELL, CELL * row + CELL))
+
+
+def sheet_cells(sheet):
+    return sheet.width // CELL, sheet.height // CELL
+
+
+def palette_cell_centre(col, row, scroll=0):
+    """Window coordinates of the middle of strip cell (col, row) (rows of the page first,
+    then of the tool sheet), with the palette scrolled by `scroll` cells."""
+    left, top, _, _ = PALETTE_FRAME
+    return left + CELL * col + CELL // 2, top + CELL * (row - scroll) + CELL // 2
+
+
+def mask_and(image, box, colour):
+    """ANDs every pixel of `box` with `colour`, as the selection marker is drawn."""
+    region = image.crop(box)
+    channels = [channel.point(lambda v, c=c: v & c) for channel, c in zip(region.split(), colour)]
+    image.paste(Image.merge("RGB", channels), box)
+
+
+def expected_strip(page, tools, marker=(0, 0), scroll=0):
+    """The palette strip as the frame shows it: page over tool sheet, the marker (fill AND
+    RGB(255,255,192), 3-pixel frame AND red) on the selected page cell, scrolled by whole
+    cells. Returns (picture of 192 x visible height, visible height)."""
+    strip = Image.new("RGB", (page.width, page.height + tools.height), WHITE)
+    strip.paste(page, (0, 0))
+    x0, y0 = CELL * marker[0], CELL * marker[1]
+    mask_and(strip, (x0 + 3, y0 + 3, x0 + CELL - 3, y0 + CELL - 3), (255, 255, 192))
+    x1, y1 = x0 + CELL, y0 + CELL
+    for box in ((x0, y0, x1, y0 + 3), (x0, y1 - 3, x1, y1),
+                (x0, y0 + 3, x0 + 3, y1 - 3), (x1 - 3, y0 + 3, x1, y1 - 3)):
+        mask_and(strip, box, RED)
+    strip.paste(tools, (0, page.height))
+    top = CELL * scroll
+    height = min(PALETTE_FRAME[3], strip.height - top)
+    return strip.crop((0, top, strip.width, top + height)), height
+
+
+def palette_strip_of(shot, height):
+    left, top, _, _ = PALETTE_FRAME
+    return shot.crop((left, top, left + 192, top + height))
+
+
+# --- the map --------------------------------------------------------------------------------
+
+class MapModel:
+    """The map image as the editor should hold it after the test's edits."""
+
+    def __init__(self, cols=12, rows=10):
+        self.cols, self.rows = cols, rows
+        self.image = Image.new("RGB", (CELL * cols, CELL * rows), WHITE)
+
+    def copy(self):
+        other = MapModel(self.cols, self.rows)
+        other.image = self.image.copy()
+        return other
+
+    def place(self, col, row, picture):
+        """Paints a picture with its top-left at the cell's origin (clipped at the edge)."""
+        self.image.paste(picture, (CELL * col, CELL * row))
+
+    def clear(self, col, row):
+        self.place(col, row, Image.new("RGB", (CELL, CELL), WHITE))
+
+    def overlay(self, col, row, cell):
+        """Lays an overlay cell: its pixels of the top-left pixel's colour stay transparent."""
+        key = cell.getpixel((0, 0))
+        for x in range(CELL):
+            for y in range(CELL):
+                colour = cell.getpixel((x, y))
+                if colour != key:
+                    self.image.putpixel((CELL * col + x, CELL * row + y), colour)
+
+    def cell(self, col, row):
+        return sheet_cell(self.image, col, row)
+
+
+def expected_view(model, cursor=(0, 0), box=None):
+    """The map as the viewport shows it: the image with the dotted grid and the red
+    3-pixel cell cursor over it. `box` (left, top, right, bottom in map pixels) limits it
+    to the part that is on screen."""
+    view = model.image.copy()
+    pixels = view.load()
+    width, height = view.size
+    for x in range(CELL, width, CELL):
+        for y in range(0, min(height, GRID_END[1]), 2):
+            pixels[x, y] = GRID_GREY
+    for y in range(CELL, height, CELL):
+        for x in range(0, min(width, GRID_END[0]), 2):
+            pixels[x, y] = GRID_GREY
+    cx, cy = CELL * cursor[0], CELL * cursor[1]
+    for x in range(cx, cx + CELL):
+        for y in range(cy, cy + CELL):
+            if min(x - cx, y - cy, cx + CELL - 1 - x, cy + CELL - 1 - y) < 3:
+                pixels[x, y] = RED
+    return view.crop(box) if box else view
+
+
+def map_view_of(shot, cols, rows, scroll=(0, 0)):
+    """The part of the map on screen, and its box in map pixels."""
+    ox, oy = map_origin(cols, rows, scroll)
+    vl, vt, vw, vh = VIEWPORT
+    left, top = max(ox, vl), max(oy, vt)
+    right = min(ox + CELL * cols, vl + vw)
+    bottom = min(oy + CELL * rows, vt + vh)
+    box = (left - ox, top - oy, right - ox, bottom - oy)
+    return shot.crop((left, top, right, bottom)), box
+
+
+def cursor_cells(view):
+    """Cells of a full map view whose whole 3-pixel border is red."""
+    found = []
+    pixels = view.load()
+    for row in range(view.height // CELL):
+        for col in range(view.width // CELL):
+            x0, y0 = CELL * col, CELL * row
+            ring = [(x0 + i, y0 + j) for i in range(CELL) for j in (0, 1, 2, 29, 30, 31)]
+            ring += [(x0 + j, y0 + i) for i in range(CELL) for j in (0, 1, 2, 29, 30, 31)]
+            if all(pixels[p] == RED for p in ring):
+                found.append((col, row))
+    return found
+
+
+def difference(a, b):
+    """(number of differing pixels, their bounding box) of two pictures of one size."""
+    if a.size != b.size:
+        return -1, None
+    delta = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0)
+    return delta.histogram()[255], delta.getbbox()
+
+
+def wait_for_map(editor, model, cursor, what, scroll=(0, 0), timeout=10):
+    """Waits until the viewport shows exactly the model with the cursor at `cursor`;
+    fails with the number and place of the differing pixels and where the cursor is."""
+    expected_full = expected_view(model, cursor)
+    state = {}
+
+    def matches(shot):
+        view, box = map_view_of(shot, model.cols, model.rows, scroll)
+        state["view"], state["box"] = view, box
+        return view.tobytes() == expected_full.crop(box).tobytes()
+    try:
+        return editor.wait_for_screen(matches, timeout=timeout, what=what)
+    except AssertionError:
+        count, bbox = difference(state["view"], expected_full.crop(state["box"]))
+        cursors = cursor_cells(state["view"]) if state["box"][:2] == (0, 0) else "?"
+        raise AssertionError(
+            "%s: the map on screen differs from the expected one in %d pixels (box %s in "
+            "map pixels); cursor expected at %s, found at %s" %
+            (what, count, bbox, cursor, cursors)) from None
+
+
+# --- actions through the window ---------------------------------------------------------
+
+def open_settings(editor):
+    editor.click(*toolbar_centre("settings"))
+    # The panel's dark title bar covers the viewport's green where it opens.
+    left, top, _, _ = SETTINGS_PANEL
+    editor.wait_for_screen(lambda shot: shot.getpixel((left + 20, top + 20)) == BAR_GREY,
+                           what="the settings panel to open")
+
+
+def close_settings(editor):
+    editor.click(*SETTINGS_CLOSE)
+    left, top, _, _ = SETTINGS_PANEL
+    editor.wait_for_screen(lambda shot: shot.getpixel((left + 20, top + 20)) != BAR_GREY,
+                           what="the settings panel to close")
+
+
+def type_into_field(editor, field, text):
+    """Types `text` over the whole content of a field of an open panel."""
+    editor.click(*field)
+    editor.key("ctrl+a")
+    editor.type(text)
+
+
+def place_tile(editor, col, row):
+    """Clicks tile (col, row) of the palette page shown (unscrolled)."""
+    editor.click(*palette_cell_centre(col, row))

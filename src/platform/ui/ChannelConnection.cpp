@@ -1,33 +1,44 @@
 #include "platform/ui/ChannelConnection.h"
 
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace qev {
 
 namespace {
 // Unread bytes a connection buffers; a sender that runs ahead waits in the socket.
-constexpr qint64 ReadBufferBytes = FrameHeaderBytes + MaxFrameBytes;
+constexpr qsizetype ReadBufferBytes = FrameHeaderBytes + MaxFrameBytes;
+// Answers a peer has not taken yet; past this, its further frames wait in the socket.
+constexpr qsizetype AnswerBufferBytes = 64 * 1024;
 } // namespace
 
-ChannelConnection::ChannelConnection(QLocalSocket* socket, KeyChannel::Receiver receiver,
-                                     int frameTimeoutMs)
-    : m_socket(socket), m_receiver(std::move(receiver))
+ChannelConnection::ChannelConnection(int fd, KeyChannel::Receiver receiver, int frameTimeoutMs)
+    : m_fd(fd), m_receiver(std::move(receiver)),
+      m_readable(new QSocketNotifier(fd, QSocketNotifier::Read, this))
 {
-    m_socket->setParent(this);
-    m_socket->setReadBufferSize(ReadBufferBytes);
+    m_readable->setEnabled(false);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(frameTimeoutMs);
     connect(&m_deadline, &QTimer::timeout, this, &ChannelConnection::Shut);
-    connect(m_socket, &QLocalSocket::readyRead, this, &ChannelConnection::ReadFrames);
-    // Frames that arrived whole before the peer went away are still handled; the connection
-    // closes once only a piece of a frame (or nothing) is left.
-    connect(m_socket, &QLocalSocket::disconnected, this, &ChannelConnection::ReadFrames);
+    connect(m_readable, &QSocketNotifier::activated, this, &ChannelConnection::ReadFrames);
+}
+
+ChannelConnection::~ChannelConnection()
+{
+    ::close(m_fd);
+}
+
+void ChannelConnection::Start()
+{
     m_deadline.start();
     ReadFrames();
 }
-
-ChannelConnection::~ChannelConnection() = default;
 
 void ChannelConnection::Shut()
 {
@@ -39,9 +50,11 @@ void ChannelConnection::Shut()
     }
     m_closed = true;
     m_deadline.stop();
-    // An answer just written must not be thrown away with the socket.
-    m_socket->flush();
-    m_socket->abort();
+    m_readable->setEnabled(false);
+    if (m_writable)
+        m_writable->setEnabled(false);
+    Flush(); // an answer just given must still reach the peer
+    ::shutdown(m_fd, SHUT_RDWR);
     emit Closed(this);
     deleteLater();
 }
@@ -62,8 +75,10 @@ void ChannelConnection::ReadFrames()
             return;
         }
         if (status == KeyFrameReader::Status::NeedMore) {
-            if (m_socket->state() != QLocalSocket::ConnectedState)
+            if (m_peerGone)
                 Shut();
+            else
+                UpdateReading();
             return;
         }
         Handle(frame);
@@ -72,9 +87,22 @@ void ChannelConnection::ReadFrames()
 
 void ChannelConnection::Pull()
 {
-    const qint64 room = ReadBufferBytes - m_reader.Buffered();
-    if (room > 0 && m_socket->bytesAvailable() > 0)
-        m_reader.Append(m_socket->read(room));
+    while (!m_peerGone && m_reader.Buffered() < ReadBufferBytes &&
+           m_answers.size() < AnswerBufferBytes) {
+        char bytes[16384];
+        const qsizetype room =
+            std::min<qsizetype>(ReadBufferBytes - m_reader.Buffered(), qsizetype(sizeof bytes));
+        const ssize_t n = ::recv(m_fd, bytes, size_t(room), MSG_DONTWAIT);
+        if (n > 0) {
+            m_reader.Append(QByteArray(bytes, qsizetype(n)));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        m_peerGone = true; // end of stream, or the connection broke
+    }
 }
 
 void ChannelConnection::Handle(const KeyFrame& frame)
@@ -82,26 +110,59 @@ void ChannelConnection::Handle(const KeyFrame& frame)
     const QPointer<ChannelConnection> alive(this);
     m_busy = true;
     m_deadline.stop();
+    m_readable->setEnabled(false);
     // A copy, so that the receiver stays whole even if handling the frame closes the channel.
     const KeyChannel::Receiver receiver = m_receiver;
     if (receiver)
         receiver(frame);
     if (!alive)
         return;
-    // Taken before answering: writing to a peer that has gone discards the socket's buffer.
-    // Still busy while writing, as a failed write reports the peer's leaving at once.
-    Pull();
-    if (m_socket->state() == QLocalSocket::ConnectedState) {
-        m_socket->write(EncodeAnswer(0));
-        m_socket->flush();
-    }
+    m_answers.append(EncodeAnswer(0));
+    Flush();
     m_busy = false;
     if (m_shutWhenAnswered) {
         Shut();
         return;
     }
-    if (m_socket->state() == QLocalSocket::ConnectedState)
-        m_deadline.start();
+    m_deadline.start();
+}
+
+void ChannelConnection::Flush()
+{
+    while (!m_answers.isEmpty() && !m_cannotWrite) {
+        const ssize_t n = ::send(m_fd, m_answers.constData(), size_t(m_answers.size()),
+                                 MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) {
+            m_answers.remove(0, qsizetype(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // The peer has gone: its answers are dropped, the frames it sent are still handled.
+        m_cannotWrite = true;
+        m_answers.clear();
+    }
+    const bool waiting = !m_answers.isEmpty() && !m_cannotWrite && !m_closed;
+    if (waiting && !m_writable) {
+        // Made only for a peer that does not take its answers as fast as they come.
+        m_writable = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
+        connect(m_writable, &QSocketNotifier::activated, this, [this] {
+            Flush();
+            UpdateReading();
+        });
+    }
+    if (m_writable)
+        m_writable->setEnabled(waiting);
+}
+
+void ChannelConnection::UpdateReading()
+{
+    if (m_closed)
+        return;
+    m_readable->setEnabled(!m_busy && !m_peerGone && m_reader.Buffered() < ReadBufferBytes &&
+                           m_answers.size() < AnswerBufferBytes);
 }
 
 } // namespace qev

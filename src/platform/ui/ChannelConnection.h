@@ -3,12 +3,11 @@
 #include "platform/KeyChannel.h"
 #include "platform/KeyFrameCodec.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace qev {
 
@@ -21,10 +20,14 @@ class ChannelConnection : public QObject
     Q_OBJECT
 
 public:
-    // Takes ownership of the socket. A frame must arrive whole within frameTimeoutMs of the
-    // connection's start or of the previous answer.
-    ChannelConnection(QLocalSocket* socket, KeyChannel::Receiver receiver, int frameTimeoutMs);
+    // Takes ownership of the connected, non-blocking socket. A frame must arrive whole within
+    // frameTimeoutMs of the connection's start or of the previous answer.
+    ChannelConnection(int fd, KeyChannel::Receiver receiver, int frameTimeoutMs);
     ~ChannelConnection() override;
+
+    // Starts reading frames; the listener calls it once it has recorded the connection, since
+    // the first frame may be handled (and the channel closed by it) at once.
+    void Start();
 
     // Closes the connection. While a frame is being handled (the receiver itself may close the
     // channel), that frame is still answered and the connection closes right after.
@@ -35,18 +38,27 @@ signals:
 
 private:
     void ReadFrames();
-    // Moves what the socket has received into the frame reader, as far as the reader takes it.
+    // Moves what the socket has received into the frame reader, as far as the buffers allow.
     void Pull();
     // Hands one frame to the receiver and answers it.
     void Handle(const KeyFrame& frame);
+    // Sends what answers are waiting, as far as the socket takes them now.
+    void Flush();
+    // Reads only while no frame is being handled and the buffers have room.
+    void UpdateReading();
 
-    QLocalSocket* m_socket;
+    int m_fd;
     KeyChannel::Receiver m_receiver;
     KeyFrameReader m_reader;
+    QByteArray m_answers;
+    QSocketNotifier* m_readable;
+    QSocketNotifier* m_writable = nullptr;
     QTimer m_deadline;
     bool m_busy = false;
     bool m_shutWhenAnswered = false;
     bool m_closed = false;
+    bool m_peerGone = false;
+    bool m_cannotWrite = false;
 };
 
 } // namespace qev

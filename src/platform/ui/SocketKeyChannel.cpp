@@ -5,42 +5,48 @@
 #include "platform/ui/ChannelConnection.h"
 
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace qev {
 
 namespace {
 
-bool PeerIsThisUser(QLocalSocket* socket)
+std::optional<sockaddr_un> AddressOf(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
+}
+
+constexpr int AcceptBatch = 8;
+
+bool PeerIsThisUser(int fd)
 {
     ucred credentials{};
     socklen_t length = sizeof(credentials);
-    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                   &length) != 0)
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
     return credentials.uid == getuid();
 }
 
-// True when a listener is behind the socket file at the path, even one too busy to take the
-// connection now; false for a file left behind by a window that ended without closing its
-// channel (nobody accepts there).
-bool SomeoneListens(const QString& path)
+// True when a listener is behind the socket file, even one too busy to take the connection
+// now; false for a file left behind by a window that ended without closing its channel
+// (nobody accepts there).
+bool SomeoneListens(const sockaddr_un& address)
 {
-    const QByteArray native = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(native.size()) >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return true; // cannot tell; leave the file alone
@@ -53,6 +59,18 @@ bool SomeoneListens(const QString& path)
     return !stale;
 }
 
+bool Bind(int fd, const sockaddr_un& address)
+{
+    return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+}
+
+quint64 InodeOf(const QByteArray& path)
+{
+    struct stat info
+    {};
+    return lstat(path.constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
 } // namespace
 
 SocketKeyChannel::SocketKeyChannel() = default;
@@ -62,11 +80,6 @@ SocketKeyChannel::~SocketKeyChannel()
     Close();
 }
 
-bool SocketKeyChannel::IsListening() const
-{
-    return m_server && m_server->isListening();
-}
-
 bool SocketKeyChannel::Listen(const QString& title, Receiver receiver)
 {
     Close();
@@ -74,20 +87,30 @@ bool SocketKeyChannel::Listen(const QString& title, Receiver receiver)
     if (!folder)
         return false;
     const QString path = *folder + u'/' + ChannelNameFor(title);
-    // Bound right at the path, so that an existing file makes listen() fail instead of being
-    // replaced: the folder is private, so the socket needs no access options of its own.
-    auto server = std::make_unique<QLocalServer>();
-    server->setMaxPendingConnections(MaxConnections);
-    if (!server->listen(path)) {
-        if (server->serverError() != QAbstractSocket::AddressInUseError || SomeoneListens(path))
-            return false; // another window holds this title; leave it alone
-        QFile::remove(path);
-        if (!server->listen(path))
-            return false;
+    const QByteArray native = QFile::encodeName(path);
+    const std::optional<sockaddr_un> address = AddressOf(native);
+    if (!address)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    // Bound right at the path, so that an existing file makes bind() fail instead of being
+    // replaced; only a file nobody listens behind is taken over.
+    bool bound = Bind(fd, *address);
+    if (!bound && errno == EADDRINUSE && !SomeoneListens(*address)) {
+        ::unlink(native.constData());
+        bound = Bind(fd, *address);
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    connect(server.get(), &QLocalServer::newConnection, this, &SocketKeyChannel::AcceptConnections);
-    m_server = std::move(server);
+    if (!bound || ::chmod(native.constData(), 0600) != 0 || ::listen(fd, MaxConnections) != 0) {
+        if (bound)
+            ::unlink(native.constData());
+        ::close(fd);
+        return false;
+    }
+    m_listenFd = fd;
+    m_socketInode = InodeOf(native);
+    m_acceptor = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_acceptor, &QSocketNotifier::activated, this, &SocketKeyChannel::AcceptConnections);
     m_title = title;
     m_path = path;
     m_receiver = std::move(receiver);
@@ -96,16 +119,23 @@ bool SocketKeyChannel::Listen(const QString& title, Receiver receiver)
 
 void SocketKeyChannel::AcceptConnections()
 {
-    while (m_server && m_server->hasPendingConnections()) {
-        QLocalSocket* socket = m_server->nextPendingConnection();
-        if (!PeerIsThisUser(socket) || int(m_connections.size()) >= MaxConnections) {
-            socket->abort();
-            socket->deleteLater();
+    // A few at a time, so that busy senders cannot keep the event loop from the connections
+    // already open.
+    for (int accepted = 0; accepted < AcceptBatch && m_listenFd >= 0; ++accepted) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // nothing more waiting (or out of descriptors: try at the next call)
+        }
+        if (!PeerIsThisUser(fd) || int(m_connections.size()) >= MaxConnections) {
+            ::close(fd);
             continue;
         }
-        auto* connection = new ChannelConnection(socket, m_receiver, FrameTimeoutMs);
+        auto* connection = new ChannelConnection(fd, m_receiver, FrameTimeoutMs);
         m_connections.push_back(connection);
         connect(connection, &ChannelConnection::Closed, this, &SocketKeyChannel::Forget);
+        connection->Start();
     }
 }
 
@@ -116,13 +146,19 @@ void SocketKeyChannel::Forget(ChannelConnection* connection)
 
 bool SocketKeyChannel::Close()
 {
-    if (!m_server)
+    if (m_listenFd < 0)
         return true;
     for (ChannelConnection* connection : std::vector(m_connections))
         connection->Shut();
-    m_server->close();
-    m_server.reset();
-    const bool removed = !QFile::exists(m_path) || QFile::remove(m_path);
+    delete m_acceptor;
+    m_acceptor = nullptr;
+    ::close(m_listenFd);
+    m_listenFd = -1;
+    // Remove the socket file only while it is still ours.
+    const QByteArray native = QFile::encodeName(m_path);
+    bool removed = true;
+    if (InodeOf(native) == m_socketInode)
+        removed = ::unlink(native.constData()) == 0 || errno == ENOENT;
     m_title.clear();
     m_path.clear();
     m_receiver = nullptr;

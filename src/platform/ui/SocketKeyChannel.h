@@ -3,12 +3,10 @@
 #include "platform/KeyChannel.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <memory>
 #include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace qev {
 
@@ -37,7 +35,7 @@ public:
 
     // How long Send waits for an answer; negative waits as long as it takes.
     void SetSendTimeout(int ms) { m_sendTimeoutMs = ms; }
-    bool IsListening() const;
+    bool IsListening() const { return m_listenFd >= 0; }
     QString SocketPath() const { return m_path; }
     // Connections open now (for diagnostics and tests).
     int ConnectionCount() const { return int(m_connections.size()); }
@@ -46,7 +44,9 @@ private:
     void AcceptConnections();
     void Forget(ChannelConnection* connection);
 
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listenFd = -1;
+    quint64 m_socketInode = 0;
+    QSocketNotifier* m_acceptor = nullptr;
     QString m_title;
     QString m_path;
     Receiver m_receiver;

@@ -26,6 +26,9 @@ int main(int argc, char* argv[])
     qev::QtDialogs dialogs;
     qev::QtLauncher launcher;
     qev::SocketKeyChannel keyChannel;
+    // The editor sends only the hand-off at exit; a sibling that never answers must not keep
+    // the editor from ending.
+    keyChannel.SetSendTimeout(10000);
     qev::X11WindowActivator activator;
     qev::Services services{
         dialogs, launcher, keyChannel, activator, qev::SystemFolders::FromEnvironment(), [] {

@@ -428,6 +428,24 @@ private slots:
         }
     }
 
+    void SiblingsManualAndHomePageFromTheToolbar()
+    {
+        Window e;
+        Form1& f = *e.form;
+        e.folders.Write(QStringLiteral("bin/qezamie"), "x");
+        e.fakes.dialogs.QueueAnswer(AnswerNo); // ♪ノクリ is not installed
+        for (int index : {1, 2, 6, 13})
+            QTest::mouseClick(f.CommandOption(index), Qt::LeftButton);
+        const QString program = e.folders.Root() + QStringLiteral("/bin");
+        QCOMPARE(e.fakes.launcher.opened, (QStringList{program + QStringLiteral("/voltrek.htm"),
+                                                       QStringLiteral("https://pellwick.jp/")}));
+        QCOMPARE(e.fakes.dialogs.Count(), 1);
+        QVERIFY(e.fakes.dialogs.LastMessage().text.contains(QStringLiteral("♪ノクリ")));
+        QCOMPARE(e.fakes.launcher.started.size(), 1);
+        QCOMPARE(e.fakes.launcher.started.first().program, program + QStringLiteral("/qezamie"));
+        QVERIFY(!e.Canvas().PictureUndo().IsEmpty()); // the text-image maker took a snapshot
+    }
+
     void KeyCommandsReachTheKeyHandler()
     {
         Window e;

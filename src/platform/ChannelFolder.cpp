@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace qev {
 
@@ -22,7 +23,8 @@ QString FolderPath()
 
 bool IsPrivateFolder(const QByteArray& path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (lstat(path.constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;

@@ -19,7 +19,8 @@ quint32 DecodeU32(const char* bytes);
 class KeyFrameReader
 {
 public:
-    enum class Status {
+    enum class Status
+    {
         NeedMore, // no whole frame yet
         Frame,    // one frame taken out
         Broken,   // the header announces more than a frame may carry

@@ -225,7 +225,6 @@ void Form1::ClickCommandOption(int index)
     switch (entry->action) {
     case ToolbarAction::ShowSettings:
         m_settingsPanel->show();
-        m_settingsPanel->raise();
         break;
     case ToolbarAction::OpenManual:
         m_editor.Links().OpenManual();

@@ -13,8 +13,7 @@ namespace qev {
 
 InputFilter::InputFilter(QWidget& window, KeyHandler keys, WheelHandler wheel)
     : QObject(&window), m_window(window), m_keys(std::move(keys)), m_wheel(std::move(wheel))
-{
-}
+{}
 
 void InputFilter::Attach()
 {

@@ -183,4 +183,19 @@ void sitePiece(QPainter& p, int edges, const QColor& face, const QColor& fence)
     p.restore();
 }
 
+void addNinePatch(Sheet& s, int topRow, int leftCol, const char* name,
+                  const std::function<void(QPainter&, int)>& piece, const QColor& ground)
+{
+    const char* where[3][3] = {{"左上", "上", "右上"}, {"左", "中", "右"}, {"左下", "下", "右下"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int edges =
+                (r == 0 ? N : 0) | (r == 2 ? S : 0) | (c == 0 ? W : 0) | (c == 2 ? E : 0);
+            s.put((topRow + r) * kColumns + leftCol + c,
+                  makeTile(ground, [&](QPainter& p) { piece(p, edges); }),
+                  QString::fromUtf8(name) + QString::fromUtf8(where[r][c]));
+        }
+    }
+}
+
 } // namespace sheets::bld

@@ -2,10 +2,14 @@
 // flat roofs seen from above for large buildings built from several cells.
 #pragma once
 
+#include "sheet.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 
@@ -47,5 +51,11 @@ void roofPiece(QPainter& p, int edges, const QColor& face, const QColor& rim);
 
 // One cell of a fenced site (school ground, plant) seen from above.
 void sitePiece(QPainter& p, int edges, const QColor& face, const QColor& fence);
+
+// Puts the nine pieces of a block that spans 3 x 3 cells on the sheet, with their top-left at
+// (leftCol, topRow): piece(p, edges) draws one cell, `edges` naming the block's outer edges
+// that run along that cell (network.h Edge bits); labels are `name` and the piece's place.
+void addNinePatch(Sheet& s, int topRow, int leftCol, const char* name,
+                  const std::function<void(QPainter&, int)>& piece, const QColor& ground);
 
 } // namespace sheets::bld

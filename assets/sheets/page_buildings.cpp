@@ -780,21 +780,6 @@ void publicToilet(QPainter& p)
           [](QPainter& q) { picto::toilet(q, pal::white, pal::white); });
 }
 
-void addNinePatch(Sheet& s, int topRow, int leftCol, const char* name,
-                  const std::function<void(QPainter&, int)>& piece, const QColor& ground)
-{
-    const char* where[3][3] = {{"左上", "上", "右上"}, {"左", "中", "右"}, {"左下", "下", "右下"}};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const int edges =
-                (r == 0 ? N : 0) | (r == 2 ? S : 0) | (c == 0 ? W : 0) | (c == 2 ? E : 0);
-            s.put((topRow + r) * kColumns + leftCol + c,
-                  makeTile(ground, [&](QPainter& p) { piece(p, edges); }),
-                  QString::fromUtf8(name) + QString::fromUtf8(where[r][c]));
-        }
-    }
-}
-
 void parkingPiece(QPainter& p, int edges)
 {
     bld::sitePiece(p, edges, QColor(176, 178, 182), QColor(120, 120, 124));

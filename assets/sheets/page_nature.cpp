@@ -176,21 +176,6 @@ void woodPiece(QPainter& p, int edges)
     }
 }
 
-void addBlock(Sheet& s, int topRow, int leftCol, const char* name, void (*piece)(QPainter&, int),
-              const QColor& ground)
-{
-    const char* where[3][3] = {{"左上", "上", "右上"}, {"左", "中", "右"}, {"左下", "下", "右下"}};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const int edges =
-                (r == 0 ? N : 0) | (r == 2 ? S : 0) | (c == 0 ? W : 0) | (c == 2 ? E : 0);
-            s.put((topRow + r) * kColumns + leftCol + c,
-                  makeTile(ground, [&](QPainter& p) { piece(p, edges); }),
-                  QString::fromUtf8(name) + QString::fromUtf8(where[r][c]));
-        }
-    }
-}
-
 void drawFountain(QPainter& p)
 {
     drawPaving(p, QColor(210, 204, 194));
@@ -431,8 +416,8 @@ Sheet buildNaturePage()
         pal::park, [](QPainter&) {}, "公園(芝)");
 
     // Rows 12-14: 3 x 3 blocks; the middle pieces repeat for any size.
-    addBlock(s, 12, 0, "公園(生垣)", parkPiece, pal::ground);
-    addBlock(s, 12, 3, "森", woodPiece, pal::ground);
+    bld::addNinePatch(s, 12, 0, "公園(生垣)", parkPiece, pal::ground);
+    bld::addNinePatch(s, 12, 3, "森", woodPiece, pal::ground);
 
     // Row 15: places in the outdoors.
     s.moveTo(15 * kColumns);

@@ -4,7 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace qev {
 
@@ -33,8 +34,11 @@ QString ReadFirstField(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(MaxFieldBytes);
-    const QString text = QString::fromUtf8(bytes);
+    // Only the first line counts, quoted or not.
+    QString text = QString::fromUtf8(file.read(MaxFieldBytes));
+    const auto lineEnd =
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    text.truncate(lineEnd - text.cbegin());
 
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
@@ -43,14 +47,9 @@ QString ReadFirstField(const QString& path)
     if (i < text.size() && text[i] == u'"') {
         const qsizetype close = text.indexOf(u'"', i + 1);
         field = text.mid(i + 1, close < 0 ? -1 : close - i - 1);
-        const qsizetype lineEnd = field.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        if (lineEnd >= 0)
-            field.truncate(lineEnd);
     } else {
-        qsizetype end = i;
-        while (end < text.size() && text[end] != u',' && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        field = text.mid(i, end - i).trimmed();
+        const qsizetype comma = text.indexOf(u',', i);
+        field = text.mid(i, comma < 0 ? -1 : comma - i).trimmed();
     }
     for (const QChar c : field) {
         if (c.unicode() < 0x20 || c == QChar::ReplacementCharacter)

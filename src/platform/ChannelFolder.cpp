@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace qev {
 
@@ -41,6 +43,16 @@ std::optional<QString> ChannelFolder(bool create)
     if (!IsPrivateFolder(native))
         return std::nullopt;
     return folder;
+}
+
+std::optional<sockaddr_un> SocketAddressOf(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
 }
 
 QString ChannelNameFor(const QString& title)

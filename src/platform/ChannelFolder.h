@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <sys/un.h>
 
 #include <optional>
 
@@ -12,6 +15,9 @@ namespace qev {
 // folder is missing, is not a real folder (a link, say), belongs to someone else or is open to
 // others: then no socket of ours is put in it or trusted from it.
 std::optional<QString> ChannelFolder(bool create);
+
+// The Unix socket address of a path, or nothing when the path is too long for one.
+std::optional<sockaddr_un> SocketAddressOf(const QByteArray& path);
 
 // The socket name of a window title: the first 32 hex digits of the SHA-256 of its UTF-8 bytes.
 QString ChannelNameFor(const QString& title);

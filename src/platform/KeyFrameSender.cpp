@@ -109,11 +109,9 @@ SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeout
     if (quint64(frame.bytes.size()) > MaxFrameBytes)
         return SendResult::Failed;
     const QByteArray path = QFile::encodeName(*folder + u'/' + ChannelNameFor(title));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof(address.sun_path))
+    const std::optional<sockaddr_un> address = SocketAddressOf(path);
+    if (!address)
         return SendResult::NoWindow;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
 
     const Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (fd.get() < 0)
@@ -121,7 +119,7 @@ SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeout
     LimitBlockingCalls(fd.get(), deadline);
     int rc;
     do {
-        rc = ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        rc = ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address));
     } while (rc != 0 && errno == EINTR);
     if (rc != 0)
         return errno == ENOENT || errno == ECONNREFUSED ? SendResult::NoWindow : SendResult::Failed;

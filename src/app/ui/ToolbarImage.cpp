@@ -20,12 +20,11 @@ ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip
 void ToolbarImage::paintEvent(QPaintEvent*)
 {
     // The picture is decoded when first painted, at the resolution of the screen it is on.
-    const qreal ratio = devicePixelRatioF();
-    if (m_picture.isNull() || m_picture.devicePixelRatio() != (ratio > 1 ? 2 : 1)) {
-        const bool sharp = ratio > 1;
+    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != scale) {
         m_picture = QPixmap(QStringLiteral(":/toolbar/%1%2.png")
-                                .arg(m_art, sharp ? QStringLiteral("@2x") : QString()));
-        m_picture.setDevicePixelRatio(sharp ? 2 : 1);
+                                .arg(m_art, scale == 2 ? QStringLiteral("@2x") : QString()));
+        m_picture.setDevicePixelRatio(scale);
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

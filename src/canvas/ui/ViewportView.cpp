@@ -54,10 +54,9 @@ ViewportView::ViewportView(MapCanvas& canvas, QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);
-    for (auto signal :
-         {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized, &MapCanvas::ViewportChanged})
+    for (auto signal : {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized,
+                        &MapCanvas::ViewportChanged, &MapCanvas::CursorMoved})
         connect(&m_canvas, signal, this, qOverload<>(&QWidget::update));
-    connect(&m_canvas, &MapCanvas::CursorMoved, this, [this] { update(); });
 }
 
 QPoint ViewportView::CanvasOrigin() const

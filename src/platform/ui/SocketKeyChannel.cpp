@@ -21,16 +21,6 @@ namespace qev {
 
 namespace {
 
-std::optional<sockaddr_un> AddressOf(const QByteArray& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof(address.sun_path))
-        return std::nullopt;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return address;
-}
-
 constexpr int AcceptBatch = 8;
 
 bool PeerIsThisUser(int fd)
@@ -88,7 +78,7 @@ bool SocketKeyChannel::Listen(const QString& title, Receiver receiver)
         return false;
     const QString path = *folder + u'/' + ChannelNameFor(title);
     const QByteArray native = QFile::encodeName(path);
-    const std::optional<sockaddr_un> address = AddressOf(native);
+    const std::optional<sockaddr_un> address = SocketAddressOf(native);
     if (!address)
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -6,6 +6,8 @@
 #include "platform/Surface.h"
 #include "platform/ui/QtDialogs.h"
 #include "tools/Palette.h"
+#include "tools/StampFont.h"
+#include "tools/ToolCells.h"
 #include "tools/ToolSheet.h"
 
 #include <QApplication>
@@ -47,7 +49,10 @@ struct Bench
     QString settings = QDir::tempPath();
     MapCanvas canvas;
     Palette palette{canvas, QString::fromLocal8Bit(qgetenv("QEV_BIN_DIR"))};
-    ToolSheet tools{canvas, palette};
+    QtDialogs dialogs;
+    StampFont stampFont;
+    ToolCells cells{{canvas, dialogs, stampFont}};
+    ToolSheet tools{canvas, palette, cells};
     ViewportView view{canvas};
     QImage screen{549, 484, QImage::Format_RGB32};
     QRect dirty;
@@ -82,8 +87,7 @@ BENCHMARK(LayOverlay)->Unit(benchmark::kMicrosecond);
 void DeleteCell(benchmark::State& state)
 {
     Bench& b = Shared();
-    QtDialogs dialogs;
-    KeyHandler keys({b.canvas, b.palette, dialogs, b.settings, QString(), [] { return false; }});
+    KeyHandler keys({b.canvas, b.palette, b.dialogs, b.settings, QString(), [] { return false; }});
     for (auto _ : state) {
         keys.HandleKey(46, 0);
         b.Repaint();

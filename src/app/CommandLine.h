@@ -10,6 +10,10 @@ namespace qev {
 // the sibling ♪トゥルカ started it; any other text for a start by another sibling.
 QString CommandLineText(const QStringList& arguments);
 
+// The arguments of a process as given to main(), the program's name first, before anything
+// has taken options out of them.
+QStringList ArgumentsOf(int argc, char* const* argv);
+
 // Torka mode: the command line is exactly "torka" (case and blanks count).
 bool IsTorkaMode(const QString& commandLine);
 

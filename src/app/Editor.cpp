@@ -1,23 +1,35 @@
 #include "app/Editor.h"
 
+#include "app/AppInfo.h"
 #include "app/CommandLine.h"
+#include "app/MainWindow.h"
 #include "app/StartupFolders.h"
 #include "link/HandOff.h"
 #include "link/ProgramFamily.h"
 #include "platform/Services.h"
+#include "platform/TextFont.h"
 
 namespace qev {
+
+namespace {
+// The canvas size at which the grid is laid out: the largest map, so the lines cover any map.
+constexpr QSize GridCanvas{1024, 768};
+} // namespace
 
 Editor::Editor(Services& services, QString commandLine)
     : m_services(services),
       m_commandLine(std::move(commandLine)), m_folders{services.folders.programFolder, {}, {}, {}},
-      m_palette(m_canvas, m_folders.program), m_toolSheet(m_canvas, m_palette),
+      m_palette(m_canvas, m_folders.program),
+      m_toolCells({m_canvas, services.dialogs, m_stampFont}),
+      m_toolSheet(m_canvas, m_palette, m_toolCells),
       m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
-              [this] { return m_panelOpen && m_panelOpen(); }}),
+              [this] { return m_panels.AnyOpen(); }}),
       m_hook(services.keyChannel, services.dialogs,
              [this](int keyCode, int shiftState) { m_keys.HandleKey(keyCode, shiftState); }),
       m_siblings(
-          {m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption})
+          {m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption}),
+      m_export({m_canvas, services.clipboard, services.dialogs, services.launcher, services.clock,
+                m_folders.desktop})
 {}
 
 bool Editor::TorkaMode() const
@@ -25,33 +37,48 @@ bool Editor::TorkaMode() const
     return IsTorkaMode(m_commandLine);
 }
 
-void Editor::HookWindow()
-{
-    m_hook.HookWindow(family::Caption);
-}
-
-void Editor::PrepareSettingsAndDesktopFolders()
+void Editor::PrepareFolders()
 {
     m_folders.settings = PrepareSettingsFolder(m_services.folders.appDataFolder, m_folders.program);
     m_folders.desktop = m_services.folders.desktopFolder;
 }
 
-void Editor::LoadPalette()
-{
-    m_palette.LoadAtStart();
-}
-
-bool Editor::PrepareDataFolder()
+void Editor::PrepareDataFolder()
 {
     m_folders.data = DataFolderFor(m_services.folders.driveRoot);
-    return EnsureDataFolder(m_folders.data);
+    EnsureDataFolder(m_folders.data);
 }
 
-void Editor::RunExitSequence(const std::function<void()>& closeOtherWindows)
+void Editor::RunStartUp(WindowLifecycle& window)
+{
+    m_hook.HookWindow(family::Caption);
+    PrepareFolders();
+    // Every window carries its own title; the program as a whole needs none here.
+    window.ShowVersionText(VersionText(family::MajorVersion, family::MinorVersion));
+    window.CreatePreviewWindow();
+    window.CreateFillCellDialog();
+    window.LayOutCanvasArea();
+    m_stampFont.FillFontList(m_services.fontList.ScreenFontNames(),
+                             m_services.fontList.FamilyFor(fonts::Gothic), fonts::Gothic);
+    m_palette.LoadAtStart();
+    window.LayOutPaletteArea();
+    window.PlacePanels();
+    m_canvas.LayOutGrid(GridCanvas);
+    // The first write is ignored by the size rule (the height is still empty); the second
+    // sizes the map to 12 x 10 cells.
+    m_canvas.SetSizeText(0, QStringLiteral("12"));
+    m_canvas.SetSizeText(1, QStringLiteral("10"));
+    PrepareDataFolder();
+    window.ShowDataFolder(m_folders.data + u'/');
+    if (TorkaMode())
+        window.ShowTorkaBanner(QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));
+}
+
+void Editor::RunExitSequence(WindowLifecycle& window)
 {
     m_hook.UnhookWindow();
-    if (closeOtherWindows)
-        closeOtherWindows();
+    window.ClosePreviewWindow();
+    window.CloseFillCellDialog();
     if (!m_commandLine.isEmpty())
         HandOffMap(m_canvas.Picture1().TakeImage(), m_folders.settings, TorkaMode(),
                    m_services.keyChannel, m_services.windowActivator);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "app/Panels.h"
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
+#include "files/MapExport.h"
 #include "link/MessageHook.h"
 #include "link/Siblings.h"
+#include "print/PrintOffsets.h"
 #include "tools/Palette.h"
+#include "tools/StampFont.h"
+#include "tools/ToolCells.h"
 #include "tools/ToolSheet.h"
-
-#include <functional>
 
 namespace qev {
 
+class WindowLifecycle;
 struct Services;
 
 // The folders every part of the editor uses; fixed during start-up.
@@ -23,9 +27,10 @@ struct EditorFolders
 };
 
 // Owns the editor's shared state for the life of the main window: the map canvas with its
-// undo snapshot and scratch picture, the palette and tool sheet, the key handler, the
-// key-command hook, the sibling links, the folders and the command line. The main window
-// builds its widgets around it and runs the start-up steps in order.
+// undo snapshot, scratch picture and size fields, the palette and tool sheet with their tools,
+// the stamp font, the print offsets, which panels are open, the key handler, the key-command
+// hook, the sibling links, the folders and the command line. It runs the start-up and exit
+// sequences, handing the steps that need widgets to the main window.
 class Editor
 {
 public:
@@ -34,40 +39,43 @@ public:
     MapCanvas& Canvas() { return m_canvas; }
     Palette& TilePalette() { return m_palette; }
     ToolSheet& Tools() { return m_toolSheet; }
+    StampFont& StampFonts() { return m_stampFont; }
+    PrintOffsets& Offsets() { return m_printOffsets; }
+    Panels& PanelState() { return m_panels; }
     KeyHandler& Keys() { return m_keys; }
     MessageHook& Hook() { return m_hook; }
     Siblings& Links() { return m_siblings; }
+    MapExport& Export() { return m_export; }
+    Services& Platform() { return m_services; }
     const EditorFolders& Folders() const { return m_folders; }
     const QString& CommandLine() const { return m_commandLine; }
     bool TorkaMode() const;
 
-    // The key handler asks this whether a panel is open (then it ignores every key).
-    void SetPanelOpenQuery(std::function<bool()> panelOpen) { m_panelOpen = std::move(panelOpen); }
-
-    // Start-up steps that belong to the editor's state, in the order start-up runs them.
-    void HookWindow();
-    void PrepareSettingsAndDesktopFolders();
-    void LoadPalette();
-    // Determines the data folder and creates it when nothing exists there; false when it
-    // could not be created.
-    bool PrepareDataFolder();
-
+    // The start-up sequence, run once when the main window is created, before it is shown.
+    void RunStartUp(WindowLifecycle& window);
     // The exit sequence: closes the key-command channel, closes the other windows, hands the
     // map over when the program was started with a command line, and ends the process. Never
     // asks anything but the channel's own error; a failing step is skipped.
-    void RunExitSequence(const std::function<void()>& closeOtherWindows);
+    void RunExitSequence(WindowLifecycle& window);
 
 private:
+    void PrepareFolders();
+    void PrepareDataFolder();
+
     Services& m_services;
     QString m_commandLine;
     EditorFolders m_folders;
-    std::function<bool()> m_panelOpen;
+    Panels m_panels;
     MapCanvas m_canvas;
     Palette m_palette;
+    StampFont m_stampFont;
+    ToolCells m_toolCells;
     ToolSheet m_toolSheet;
+    PrintOffsets m_printOffsets;
     KeyHandler m_keys;
     MessageHook m_hook;
     Siblings m_siblings;
+    MapExport m_export;
 };
 
 } // namespace qev

@@ -55,6 +55,21 @@ void MapCanvas::LayOutGrid(QSize outer)
     }
 }
 
+void MapCanvas::SetSizeText(int index, const QString& text)
+{
+    QString& field = m_sizeTexts.at(std::size_t(index));
+    if (field == text)
+        return;
+    field = text;
+    emit SizeTextChanged(index);
+    SetMapSize();
+}
+
+bool MapCanvas::SetMapSize()
+{
+    return SetMapSize(m_sizeTexts[0], m_sizeTexts[1]);
+}
+
 bool MapCanvas::SetMapSize(QStringView widthText, QStringView heightText)
 {
     const std::optional<QSize> cells = MapSizeFromFields(widthText, heightText);

@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <array>
+
 namespace qev {
 
 // The map and everything that belongs to it: the canvas `Picture1` whose drawing surface is
@@ -47,8 +49,15 @@ public:
     void LayOutGrid(QSize outer);
     const QVector<QLine>& GridLines() const { return m_grid; }
 
+    // The texts of the two size fields `Text1(0)` (columns) and `Text1(1)` (rows); empty until
+    // start-up writes them. The settings panel shows and edits them.
+    QString SizeText(int index) const { return m_sizeTexts.at(std::size_t(index)); }
+    // Changes one size field's text and runs the size rule, as every change of a field does.
+    void SetSizeText(int index, const QString& text);
+
     // The size rule, run for every change of either size field. Applies a valid size (canvas,
     // shadow, size label, cursor to (0, 0), viewport) and returns true; ignores anything else.
+    bool SetMapSize();
     bool SetMapSize(QStringView widthText, QStringView heightText);
 
     // Copies the map image into the undo snapshot.
@@ -66,6 +75,8 @@ signals:
     void CanvasResized();
     void CursorMoved();
     void SizeLabelChanged();
+    // The text of size field `index` changed.
+    void SizeTextChanged(int index);
     void ShadowResized();
     // The canvas position in the viewport or a scroll bar changed.
     void ViewportChanged();
@@ -78,6 +89,7 @@ private:
     QPoint m_cursor;
     QSize m_shadowSize;
     QString m_sizeLabel;
+    std::array<QString, 2> m_sizeTexts;
     QVector<QLine> m_grid;
 };
 

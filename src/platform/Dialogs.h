@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Colour.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace qev {
 
@@ -35,8 +39,19 @@ struct MessageRequest
     Answer defaultAnswer = AnswerOk; // the button that Enter presses; Ok or Yes unless set
 };
 
-// Modal questions to the user. The Qt implementation shows real boxes; tests answer them
-// from a script and record what was asked.
+// What an open-file dialog shows. The filter is one or more entries "description|patterns"
+// joined by "|", the patterns of an entry separated by ";" ("ピクチャ (*.bmp;*.png)|*.bmp;*.png").
+struct OpenFileRequest
+{
+    QString filter;
+    int flags = 0; // OpenFileReadOnly: the dialog starts read-only (it never changes a file)
+    QString title; // empty: the platform's own title
+};
+inline constexpr int OpenFileReadOnly = 1;
+
+// Modal questions to the user: message and input boxes, the open-file and the colour dialog.
+// The Qt implementation shows real boxes; tests answer them from a script and record what was
+// asked.
 class Dialogs
 {
 public:
@@ -48,6 +63,11 @@ public:
     // Shows a modal one-line input box; returns the typed text, or an empty text on Cancel.
     virtual QString InputBox(const QString& prompt, const QString& title,
                              const QString& initial = {}) = 0;
+    // Shows a modal open-file dialog; the chosen file's path, or nothing on Cancel.
+    virtual std::optional<QString> OpenFile(const OpenFileRequest& request) = 0;
+    // Shows the modal colour dialog, which starts from the colour last chosen in it (black
+    // before the first choice); the chosen colour, or nothing on Cancel.
+    virtual std::optional<Colour> ChooseColour() = 0;
 };
 
 } // namespace qev

@@ -16,8 +16,8 @@ constexpr QSize OverlayScratchOuter{50, 50};
 constexpr int CellsPerRow = 6;
 } // namespace
 
-ToolSheet::ToolSheet(MapCanvas& canvas, const Palette& palette)
-    : m_canvas(canvas), m_palette(palette),
+ToolSheet::ToolSheet(MapCanvas& canvas, const Palette& palette, ToolCellActions& actions)
+    : m_canvas(canvas), m_palette(palette), m_actions(actions),
       m_pictureImg2(colours::Black, 0, Surface::Sizing::Fixed, QSize(CellSize, CellSize))
 {}
 
@@ -33,24 +33,22 @@ void ToolSheet::Click(QPoint at)
 void ToolSheet::RunToolCell()
 {
     const int index = m_row * CellsPerRow + m_col;
-    if (index == TextCell) {
-        if (m_actions)
-            m_actions->StampText();
+    switch (index) {
+    case TextCell:
+        m_actions.StampText();
         return;
-    }
-    if (index == ImportCell) {
-        if (m_actions)
-            m_actions->ImportImage();
+    case ImportCell:
+        m_actions.ImportImage();
         return;
-    }
-    if (index == FillCell) {
-        if (m_actions)
-            m_actions->ApplyFillCell();
+    case FillCell:
+        m_actions.ApplyFillCell();
         return;
+    default:
+        break;
     }
     LayOverlayTile();
-    if (std::ranges::find(PlateCells, index) != std::end(PlateCells) && m_actions)
-        m_actions->StampRoadNumber();
+    if (std::ranges::find(PlateCells, index) != std::end(PlateCells))
+        m_actions.StampRoadNumber();
 }
 
 void ToolSheet::LayOverlayTile()

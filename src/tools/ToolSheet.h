@@ -22,10 +22,8 @@ public:
     static constexpr int TextCell = 47;
     static constexpr int PlateCells[] = {11, 17};
 
-    ToolSheet(MapCanvas& canvas, const Palette& palette);
-
-    // Connects the tools of cells 45 to 47 and the road-number step; until then they do nothing.
-    void SetActions(ToolCellActions* actions) { m_actions = actions; }
+    // `actions` are the tools of cells 45 to 47 and the road-number step.
+    ToolSheet(MapCanvas& canvas, const Palette& palette, ToolCellActions& actions);
 
     int ToolCol() const { return m_col; }
     int ToolRow() const { return m_row; }
@@ -41,7 +39,7 @@ public:
 private:
     MapCanvas& m_canvas;
     const Palette& m_palette;
-    ToolCellActions* m_actions = nullptr;
+    ToolCellActions& m_actions;
     Surface m_pictureImg2;
     int m_col = 0;
     int m_row = 0;

@@ -180,7 +180,6 @@ private slots:
         // Undo after a new map gives back the last snapshot, not the cleared picture.
         canvas.RestoreUndoSnapshot();
         QCOMPARE(Pixel(canvas, 5, 5), qRgb(255, 255, 255));
-        QVERIFY(!dialogs.Unexpected());
     }
 
     void NewMapDoesNotBringBackWhatAShrinkCutOff()

@@ -4,15 +4,32 @@
 
 namespace qev::test {
 
-Answer FakeDialogs::MessageBox(const MessageRequest& request)
+void FakeDialogs::Opened(Asked asked)
 {
-    m_asked.append({request, {}, false});
+    m_asked.append(std::move(asked));
     if (auto action = std::exchange(m_whileOpen, nullptr))
         action();
+}
+
+void FakeDialogs::Unscripted(const QString& what)
+{
+    QTest::qFail(qPrintable(QStringLiteral("a box that no test scripted was shown: ") + what),
+                 __FILE__, __LINE__);
+}
+
+bool FakeDialogs::AllAnswered() const
+{
+    return m_answers.isEmpty() && m_inputs.isEmpty() && m_files.isEmpty() && m_colours.isEmpty();
+}
+
+Answer FakeDialogs::MessageBox(const MessageRequest& request)
+{
+    Opened({Kind::Message, request, {}, {}});
     if (m_answers.isEmpty()) {
-        m_unexpected = true;
-        qWarning("unscripted message box: %s", qPrintable(request.text));
-        return request.buttons == MessageButtons::Ok ? AnswerOk : AnswerNo;
+        Unscripted(request.text);
+        return request.buttons == MessageButtons::YesNoCancel ? AnswerCancel
+               : request.buttons == MessageButtons::YesNo     ? AnswerNo
+                                                              : AnswerOk;
     }
     return m_answers.dequeue();
 }
@@ -21,13 +38,32 @@ QString FakeDialogs::InputBox(const QString& prompt, const QString& title, const
 {
     MessageRequest asked;
     asked.title = title;
-    m_asked.append({asked, prompt, true});
+    Opened({Kind::Input, asked, prompt, {}});
     if (m_inputs.isEmpty()) {
-        m_unexpected = true;
-        qWarning("unscripted input box: %s", qPrintable(prompt));
+        Unscripted(prompt);
         return {};
     }
     return m_inputs.dequeue();
+}
+
+std::optional<QString> FakeDialogs::OpenFile(const OpenFileRequest& request)
+{
+    Opened({Kind::OpenFile, {}, {}, request});
+    if (m_files.isEmpty()) {
+        Unscripted(QStringLiteral("open-file dialog"));
+        return std::nullopt;
+    }
+    return m_files.dequeue();
+}
+
+std::optional<Colour> FakeDialogs::ChooseColour()
+{
+    Opened({Kind::Colour, {}, {}, {}});
+    if (m_colours.isEmpty()) {
+        Unscripted(QStringLiteral("colour dialog"));
+        return std::nullopt;
+    }
+    return m_colours.dequeue();
 }
 
 } // namespace qev::test

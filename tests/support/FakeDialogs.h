@@ -7,41 +7,62 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace qev::test {
 
-// Answers message and input boxes from a script and records what was asked. An unscripted
-// box fails the test (and answers with the box's escape answer), so no test ever waits on a
-// real modal window.
+// Answers message boxes, input boxes, open-file and colour dialogs from a script and records
+// what was asked. A box that no test scripted fails the running test (and is answered with its
+// escape answer), so no test ever waits on a real modal window and an extra box added by
+// mistake does not pass unnoticed.
 class FakeDialogs : public Dialogs
 {
 public:
+    enum class Kind
+    {
+        Message,
+        Input,
+        OpenFile,
+        Colour
+    };
     struct Asked
     {
-        MessageRequest message; // for message boxes
-        QString prompt;         // for input boxes
-        bool input = false;
+        Kind kind = Kind::Message;
+        MessageRequest message; // message boxes; the title of input boxes
+        QString prompt;         // input boxes
+        OpenFileRequest openFile;
     };
 
     void QueueAnswer(Answer answer) { m_answers.enqueue(answer); }
     void QueueInput(const QString& text) { m_inputs.enqueue(text); }
-    // Runs while the next message box is "open" (for commands arriving inside a question).
+    // A path for the next open-file dialog, or nothing for Cancel.
+    void QueueOpenFile(std::optional<QString> path) { m_files.enqueue(std::move(path)); }
+    // A colour for the next colour dialog, or nothing for Cancel.
+    void QueueColour(std::optional<Colour> colour) { m_colours.enqueue(colour); }
+    // Runs while the next box is "open" (for commands arriving inside a question).
     void WhileNextBoxIsOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
 
     Answer MessageBox(const MessageRequest& request) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> OpenFile(const OpenFileRequest& request) override;
+    std::optional<Colour> ChooseColour() override;
 
-    const QList<Asked>& Asked_() const { return m_asked; }
+    const QList<Asked>& AskedBoxes() const { return m_asked; }
     int Count() const { return int(m_asked.size()); }
     const MessageRequest& LastMessage() const { return m_asked.last().message; }
-    bool Unexpected() const { return m_unexpected; }
+    // Every scripted answer has been used.
+    bool AllAnswered() const;
 
 private:
+    void Opened(Asked asked);
+    void Unscripted(const QString& what);
+
     QQueue<Answer> m_answers;
     QQueue<QString> m_inputs;
+    QQueue<std::optional<QString>> m_files;
+    QQueue<std::optional<Colour>> m_colours;
     QList<Asked> m_asked;
     std::function<void()> m_whileOpen;
-    bool m_unexpected = false;
 };
 
 } // namespace qev::test

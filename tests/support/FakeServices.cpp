@@ -1,5 +1,8 @@
 #include "support/FakeServices.h"
 
+#include <QTest>
+#include <QWidget>
+
 namespace qev::test {
 
 bool FakeLauncher::OpenDocument(const QString& pathOrUrl)
@@ -51,8 +54,63 @@ bool FakeWindowActivator::Activate(const QString& title)
     return true;
 }
 
+bool FakeClipboard::PutPicture(const QImage& picture)
+{
+    if (!succeeds)
+        return false;
+    pictures.append(picture);
+    return true;
+}
+
+bool FakePrinterPort::SelectPrinter(const QString& name)
+{
+    if (!printers.contains(name))
+        return false;
+    current = name;
+    return true;
+}
+
+double FakePrinterPort::PrintableWidthMm()
+{
+    return orientation == PageOrientation::Portrait ? portraitWidthMm : landscapeWidthMm;
+}
+
+bool FakePrinterPort::Print(const PrintJob& job)
+{
+    if (!printSucceeds || current.isEmpty())
+        return false;
+    printed.append({current, orientation, job});
+    return true;
+}
+
+void FakeModalRunner::RunModal(QWidget& window)
+{
+    ++m_count;
+    window.show();
+    if (m_scripts.isEmpty()) {
+        QTest::qFail("a modal window that no test scripted was shown", __FILE__, __LINE__);
+        window.hide();
+        return;
+    }
+    m_scripts.dequeue()(window);
+    if (window.isVisible()) {
+        QTest::qFail("a scripted modal window was left open", __FILE__, __LINE__);
+        window.hide();
+    }
+}
+
 FakeServices::FakeServices(const SystemFolders& folders)
-    : services{dialogs, launcher, keyChannel, activator, folders, [this] { ++endProcessCalls; }}
+    : services{.dialogs = dialogs,
+               .launcher = launcher,
+               .keyChannel = keyChannel,
+               .windowActivator = activator,
+               .clipboard = clipboard,
+               .clock = clock,
+               .fontList = fontList,
+               .printerPort = printerPort,
+               .modalRunner = modalRunner,
+               .folders = folders,
+               .endProcess = [this] { ++endProcessCalls; }}
 {}
 
 } // namespace qev::test

@@ -6,8 +6,13 @@
 #include "platform/WindowActivator.h"
 #include "support/FakeDialogs.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 namespace qev::test {
 
@@ -60,6 +65,82 @@ public:
     QStringList activated;
 };
 
+// Records the pictures put on the clipboard.
+class FakeClipboard : public Clipboard
+{
+public:
+    bool PutPicture(const QImage& picture) override;
+    QList<QImage> pictures;
+    bool succeeds = true;
+};
+
+// A clock that shows the time a test sets.
+class FakeClock : public Clock
+{
+public:
+    QDateTime Now() const override { return now; }
+    QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+};
+
+// A font list of the names a test gives; FamilyFor maps through `families` (else the name).
+class FakeFontList : public FontList
+{
+public:
+    QStringList ScreenFontNames() const override { return names; }
+    QString FamilyFor(const QString& name) const override { return families.value(name, name); }
+    QStringList names;
+    QHash<QString, QString> families;
+};
+
+// Printers a test sets up; records the jobs instead of printing them. The printable width
+// depends on the orientation the current printer has.
+class FakePrinterPort : public PrinterPort
+{
+public:
+    struct Printed
+    {
+        QString printer;
+        PageOrientation orientation;
+        PrintJob job;
+    };
+
+    QStringList PrinterNames() override { return printers; }
+    QString CurrentPrinter() override { return current; }
+    bool SelectPrinter(const QString& name) override;
+    void ShowPrinterSetup(const QString& name) override { setupShownFor.append(name); }
+    double PrintableWidthMm() override;
+    void SetOrientation(PageOrientation value) override { orientation = value; }
+    bool Print(const PrintJob& job) override;
+
+    QStringList printers;
+    QString current;
+    PageOrientation orientation = PageOrientation::Portrait;
+    double portraitWidthMm = 200;
+    double landscapeWidthMm = 287;
+    bool printSucceeds = true;
+    QStringList setupShownFor;
+    QList<Printed> printed;
+};
+
+// Stands in for the modal loop: each window shown modally is handed to the next scripted
+// action, which drives it (clicks, keys) and must leave it hidden. A window that no test
+// scripted fails the running test and is hidden.
+class FakeModalRunner : public ModalRunner
+{
+public:
+    using Script = std::function<void(QWidget& window)>;
+
+    void Queue(Script script) { m_scripts.enqueue(std::move(script)); }
+    void RunModal(QWidget& window) override;
+
+    int Count() const { return m_count; }
+    bool AllRun() const { return m_scripts.isEmpty(); }
+
+private:
+    QQueue<Script> m_scripts;
+    int m_count = 0;
+};
+
 // A full set of fake services around a private folder tree (see TestFiles).
 struct FakeServices
 {
@@ -69,6 +150,11 @@ struct FakeServices
     FakeLauncher launcher;
     FakeKeyChannel keyChannel;
     FakeWindowActivator activator;
+    FakeClipboard clipboard;
+    FakeClock clock;
+    FakeFontList fontList;
+    FakePrinterPort printerPort;
+    FakeModalRunner modalRunner;
     int endProcessCalls = 0;
     Services services;
 };

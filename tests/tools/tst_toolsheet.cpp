@@ -50,15 +50,14 @@ struct Fixture
         canvas.LayOutGrid({1024, 768});
         canvas.SetMapSize(u"12", u"10");
         palette.LoadAtStart();
-        tools.SetActions(&actions);
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }
 
     TestFolders folders;
     MapCanvas canvas;
     Palette palette{canvas, folders.Root() + QStringLiteral("/bin")};
-    ToolSheet tools{canvas, palette};
     RecordingActions actions;
+    ToolSheet tools{canvas, palette, actions};
 };
 
 } // namespace
@@ -114,6 +113,7 @@ private slots:
         f.canvas.SetCursorPos({32, 32});
         f.palette.SelectTile({33, 1}); // a tile underneath, of one colour
         const QRgb tile = CellColour(1, 0, 0);
+        const QImage underneath = f.Map();
         f.tools.Click({3, 3});
         const QImage map = f.Map();
         QCOMPARE(map.pixel(32, 32), tile); // top-left pixel is never copied
@@ -122,11 +122,11 @@ private slots:
         QCOMPARE(map.pixel(32 + 10, 32 + 16), tile); // key-coloured hole inside the bar
         QCOMPARE(map.pixel(32 + 24, 40), tile);
 
+        // Undo takes back the overlay only: the tile underneath is back.
+        f.canvas.RestoreUndoSnapshot();
+        QCOMPARE(f.Map(), underneath);
         // Laying it twice gives the same map as once.
         f.tools.Click({3, 3});
-        QCOMPARE(f.Map(), map);
-        // Undo takes back the overlay only.
-        f.canvas.RestoreUndoSnapshot();
         f.tools.Click({3, 3});
         QCOMPARE(f.Map(), map);
     }

@@ -5,8 +5,13 @@
 #include "platform/Services.h"
 #include "platform/TextFont.h"
 #include "platform/ui/CloseRequests.h"
+#include "platform/ui/QtClipboard.h"
+#include "platform/ui/QtClock.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/QtFontList.h"
 #include "platform/ui/QtLauncher.h"
+#include "platform/ui/QtModalRunner.h"
+#include "platform/ui/QtPrinterPort.h"
 #include "platform/ui/SocketKeyChannel.h"
 #include "platform/ui/X11WindowActivator.h"
 
@@ -18,6 +23,9 @@
 
 int main(int argc, char* argv[])
 {
+    // QApplication takes its own options (-reverse, -style ...) out of the arguments; the
+    // command line that siblings pass must be read as it was given.
+    const QString commandLine = qev::CommandLineText(qev::ArgumentsOf(argc, argv));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
@@ -30,14 +38,28 @@ int main(int argc, char* argv[])
     // the editor from ending.
     keyChannel.SetSendTimeout(10000);
     qev::X11WindowActivator activator;
-    qev::Services services{
-        dialogs, launcher, keyChannel, activator, qev::SystemFolders::FromEnvironment(), [] {
-            // The exit sequence has done everything; nothing else may run.
-            std::fflush(nullptr);
-            std::_Exit(0);
-        }};
+    qev::QtClipboard clipboard;
+    qev::QtClock clock;
+    qev::QtFontList fontList;
+    qev::QtPrinterPort printerPort;
+    qev::QtModalRunner modalRunner;
+    qev::Services services{.dialogs = dialogs,
+                           .launcher = launcher,
+                           .keyChannel = keyChannel,
+                           .windowActivator = activator,
+                           .clipboard = clipboard,
+                           .clock = clock,
+                           .fontList = fontList,
+                           .printerPort = printerPort,
+                           .modalRunner = modalRunner,
+                           .folders = qev::SystemFolders::FromEnvironment(),
+                           .endProcess = [] {
+                               // The exit sequence has done everything; nothing else may run.
+                               std::fflush(nullptr);
+                               std::_Exit(0);
+                           }};
 
-    qev::Form1 window(services, qev::CommandLineText(QApplication::arguments()));
+    qev::Form1 window(services, commandLine);
     dialogs.SetParent(&window);
     qev::CloseRequests closeRequests([&window] { window.close(); });
     window.show();

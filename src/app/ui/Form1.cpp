@@ -1,6 +1,5 @@
 #include "app/ui/Form1.h"
 
-#include "app/AppInfo.h"
 #include "app/MainLayout.h"
 #include "app/ToolbarTable.h"
 #include "app/ui/FilePanel.h"
@@ -9,7 +8,6 @@
 #include "app/ui/SettingsPanel.h"
 #include "app/ui/TitleBar.h"
 #include "app/ui/ToolbarImage.h"
-#include "canvas/NewMap.h"
 #include "canvas/WheelScroll.h"
 #include "canvas/ui/ViewportView.h"
 #include "link/ProgramFamily.h"
@@ -22,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -33,7 +32,7 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_editor(services, commandLine)
+      m_services(services), m_editor(services, commandLine), m_toolbar(m_editor, *this)
 {
     setWindowTitle(family::Caption);
     setFixedSize(layout::WindowInner);
@@ -45,7 +44,12 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     setPalette(background);
 
     BuildControls();
-    RunStartUp();
+    m_editor.RunStartUp(*this);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_viewport->setFocus();
+    QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
 
     m_inputFilter = new InputFilter(
         *this, [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
@@ -95,76 +99,76 @@ void Form1::BuildControls()
     m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
 
     m_filePanel = new FilePanel(this);
-    m_settingsPanel = new SettingsPanel(this);
+    m_settingsPanel =
+        new SettingsPanel({m_editor.Canvas(), m_editor.StampFonts(), m_editor.Offsets()}, this);
     m_highlights[1] = m_settingsPanel->Highlight();
     m_highlights[2] = m_filePanel->Highlight();
     m_images[20] = m_filePanel->CloseImage();
     m_images[21] = m_settingsPanel->CloseImage();
 
     ConnectCanvas();
+    ConnectPanels();
     ConnectToolbar();
 }
 
-void Form1::RunStartUp()
+void Form1::ShowVersionText(const QString& text)
 {
-    m_editor.HookWindow();
-    m_editor.PrepareSettingsAndDesktopFolders();
-    QGuiApplication::setApplicationDisplayName(family::Caption);
-
     m_versionBar->resize(width(), m_versionBar->height());
-    m_versionBar->SetCaption(VersionText(family::MajorVersion, family::MinorVersion));
+    m_versionBar->SetCaption(text);
+}
 
+void Form1::CreatePreviewWindow() {}
+
+void Form1::CreateFillCellDialog() {}
+
+void Form1::LayOutCanvasArea()
+{
     const MainLayout main = LayOutMainWindow(size(), m_vScroll1->width(), layout::ToolbarImageSize,
                                              layout::BottomRowLeft);
     m_vScroll1->setGeometry(main.vScroll1);
     m_hScroll1->setGeometry(main.hScroll1);
     m_viewport->setGeometry(main.viewport);
     m_editor.Canvas().Viewport().SetViewportSize(main.viewport.size());
+}
 
-    m_editor.LoadPalette();
-
+void Form1::LayOutPaletteArea()
+{
+    const int bottomRowTop = LayOutMainWindow(size(), m_vScroll1->width(), layout::ToolbarImageSize,
+                                              layout::BottomRowLeft)
+                                 .bottomRowTop;
     for (const ToolbarEntry& entry : ToolbarEntries()) {
         if (entry.place == ToolbarPlace::BottomRow)
-            m_images[entry.index]->move(entry.position.x(), main.bottomRowTop);
+            m_images[entry.index]->move(entry.position.x(), bottomRowTop);
     }
     m_paletteFrame->ApplyLayout(LayOutPalette(layout::PaletteFrameTopLeft, m_images[5]->y(),
                                               Palette::ContainerSize, layout::PaletteBarWidth,
                                               layout::PageButtonHeight));
+}
 
+void Form1::PlacePanels()
+{
     m_filePanel->move(layout::FilePanelPos);
     m_settingsPanel->move(layout::SettingsPanelPos);
-
-    m_editor.Canvas().LayOutGrid(QSize(1024, 768));
-    m_settingsPanel->Text1(0)->setText(QStringLiteral("12"));
-    m_settingsPanel->Text1(1)->setText(QStringLiteral("10"));
-
-    m_editor.PrepareDataFolder();
-    m_filePanel->LabelAlb()->setText(m_editor.Folders().data + u'/');
-
-    if (m_editor.TorkaMode()) {
-        m_labelLnk->setText(QStringLiteral("[ ♪トゥルカに置く文字画像を作成 ]"));
-        m_labelLnk->show();
-    }
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    m_viewport->setFocus();
-    QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
 }
+
+void Form1::ShowDataFolder(const QString& text)
+{
+    m_filePanel->LabelAlb()->setText(text);
+}
+
+void Form1::ShowTorkaBanner(const QString& text)
+{
+    m_labelLnk->setText(text);
+    m_labelLnk->show();
+}
+
+void Form1::ClosePreviewWindow() {}
+
+void Form1::CloseFillCellDialog() {}
 
 void Form1::ConnectCanvas()
 {
     MapCanvas& canvas = m_editor.Canvas();
-    m_editor.SetPanelOpenQuery([this] { return PanelOpen(); });
-
-    for (int i = 0; i < 2; ++i) {
-        connect(m_settingsPanel->Text1(i), &QLineEdit::textChanged, this, [this] {
-            m_editor.Canvas().SetMapSize(m_settingsPanel->Text1(0)->text(),
-                                         m_settingsPanel->Text1(1)->text());
-        });
-    }
-    connect(&canvas, &MapCanvas::SizeLabelChanged, this,
-            [this] { m_settingsPanel->LabelS()->setText(m_editor.Canvas().SizeLabel()); });
     connect(&canvas, &MapCanvas::ViewportChanged, this, [this] {
         const CanvasViewport& view = m_editor.Canvas().Viewport();
         const auto mirror = [](QScrollBar* bar, const ScrollBarState& state) {
@@ -185,11 +189,19 @@ void Form1::ConnectCanvas()
             [this] { m_editor.TilePalette().ApplyTile(); });
     connect(m_viewport, &ViewportView::PointerMoved, this, &Form1::HideHighlight);
     connect(m_versionBar, &TitleBar::PointerMoved, this, &Form1::HideHighlight);
-    connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
-    connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
     connect(m_paletteFrame, &PaletteFrame::FocusCanvasRequested, this, &Form1::FocusCanvas);
     connect(&m_editor.TilePalette(), &Palette::SheetProblem, this,
             [this] { QTimer::singleShot(0, this, &Form1::ShowSheetProblems); });
+}
+
+void Form1::ConnectPanels()
+{
+    connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(&m_editor.PanelState(), &Panels::Changed, this, [this](PanelId id) {
+        Panel* panel = id == PanelId::File ? static_cast<Panel*>(m_filePanel) : m_settingsPanel;
+        panel->setVisible(m_editor.PanelState().IsOpen(id));
+    });
 }
 
 void Form1::ConnectToolbar()
@@ -206,11 +218,6 @@ ToolbarImage* Form1::CommandOption(int index) const
     return it == m_images.end() ? nullptr : it->second;
 }
 
-bool Form1::PanelOpen() const
-{
-    return m_filePanel->isVisible() || m_settingsPanel->isVisible();
-}
-
 void Form1::FocusCanvas()
 {
     m_viewport->setFocus();
@@ -218,50 +225,24 @@ void Form1::FocusCanvas()
 
 void Form1::ClickCommandOption(int index)
 {
-    HideHighlight();
-    const ToolbarEntry* entry = FindToolbarEntry(index);
-    if (!entry)
-        return;
-    switch (entry->action) {
-    case ToolbarAction::ShowSettings:
-        m_settingsPanel->show();
-        break;
-    case ToolbarAction::OpenManual:
-        m_editor.Links().OpenManual();
-        break;
-    case ToolbarAction::OpenHomePage:
-        m_editor.Links().OpenHomePage();
-        break;
-    case ToolbarAction::StartTextImageSibling:
-        m_editor.Links().StartTextImageSibling();
-        break;
-    case ToolbarAction::StartIconSibling:
-        m_editor.Links().StartIconSibling();
-        break;
-    case ToolbarAction::Undo:
-        m_editor.Canvas().RestoreUndoSnapshot();
-        break;
-    case ToolbarAction::NewMap:
-        NewMap(m_editor.Canvas(), m_services.dialogs);
-        break;
-    case ToolbarAction::CloseFilePanel:
-        m_filePanel->hide();
-        FocusCanvas();
-        break;
-    case ToolbarAction::CloseSettingsPanel:
-        m_settingsPanel->hide();
-        FocusCanvas();
-        break;
-    case ToolbarAction::CopyToClipboard:
-    case ToolbarAction::Print:
-    case ToolbarAction::SavePngAndOpen:
-    case ToolbarAction::ShowPreview:
-    case ToolbarAction::ShowSavePanel:
-    case ToolbarAction::ShowOpenPanel:
-    case ToolbarAction::SavePngAndPaint:
-        break;
-    }
+    m_toolbar.ClickCommandOption(index);
 }
+
+void Form1::ShowFilePanel(int toolbarIndex)
+{
+    if (toolbarIndex == 9 || toolbarIndex == 10) {
+        const QString mode = toolbarIndex == 9 ? QStringLiteral("保存") : QStringLiteral("開く");
+        m_filePanel->Title()->SetCaption(u'\u3000' + mode);
+        m_filePanel->Command1(0)->setText(mode);
+    }
+    m_editor.PanelState().SetOpen(PanelId::File, true);
+    m_filePanel->TextAlb()->setFocus();
+    m_filePanel->TextAlb()->selectAll();
+}
+
+void Form1::ShowPreview() {}
+
+void Form1::Print() {}
 
 void Form1::ShowHighlight(int index)
 {
@@ -336,7 +317,7 @@ void Form1::closeEvent(QCloseEvent* event)
     if (m_exiting)
         return;
     m_exiting = true;
-    m_editor.RunExitSequence({});
+    m_editor.RunExitSequence(*this);
 }
 
 } // namespace qev

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "app/ToolbarDispatch.h"
 
 #include <QWidget>
 
@@ -22,10 +24,11 @@ class ToolbarImage;
 class ViewportView;
 struct Services;
 
-// The main window: builds every control, runs the start-up sequence in its order, dispatches
-// the toolbar, shows the hover highlights and the two panels, and runs the exit sequence for
-// a close request of any origin. The editor's state and rules live in Editor and the models.
-class Form1 : public QWidget
+// The main window: builds every control and wires it to the editor's models, carries out the
+// start-up and exit steps that need widgets, shows the hover highlights and the two panels, and
+// runs the exit sequence for a close request of any origin. The editor's state, the start-up
+// order and the toolbar's actions live in Editor and ToolbarDispatch.
+class Form1 : public QWidget, public MainWindow, public WindowLifecycle
 {
     Q_OBJECT
 
@@ -47,12 +50,16 @@ public:
     ToolbarImage* CommandOption(int index) const;
     HoverHighlight* ShapeCMask(int index) const { return m_highlights.at(std::size_t(index)); }
     int HoverMask() const { return m_hoverMask; }
-    bool PanelOpen() const;
 
     // Runs toolbar image `index` as a click does.
     void ClickCommandOption(int index);
-    // Gives the keyboard focus to the canvas.
-    void FocusCanvas();
+
+    // MainWindow
+    void HideHighlight() override;
+    void FocusCanvas() override;
+    void ShowFilePanel(int toolbarIndex) override;
+    void ShowPreview() override;
+    void Print() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,17 +67,29 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // WindowLifecycle
+    void ShowVersionText(const QString& text) override;
+    void CreatePreviewWindow() override;
+    void CreateFillCellDialog() override;
+    void LayOutCanvasArea() override;
+    void LayOutPaletteArea() override;
+    void PlacePanels() override;
+    void ShowDataFolder(const QString& text) override;
+    void ShowTorkaBanner(const QString& text) override;
+    void ClosePreviewWindow() override;
+    void CloseFillCellDialog() override;
+
     void BuildControls();
-    void RunStartUp();
     void ConnectCanvas();
+    void ConnectPanels();
     void ConnectToolbar();
     void ShowHighlight(int index);
-    void HideHighlight();
     void ScrollByWheelEvent(const QWheelEvent& event);
     void ShowSheetProblems();
 
     Services& m_services;
     Editor m_editor;
+    ToolbarDispatch m_toolbar;
     TitleBar* m_versionBar = nullptr;
     QLabel* m_labelLnk = nullptr;
     ViewportView* m_viewport = nullptr;

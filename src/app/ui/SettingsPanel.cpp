@@ -1,7 +1,11 @@
 #include "app/ui/SettingsPanel.h"
 
 #include "app/ui/HoverHighlight.h"
+#include "app/ui/TypedLengthLimit.h"
+#include "canvas/MapCanvas.h"
 #include "platform/TextFont.h"
+#include "print/PrintOffsets.h"
+#include "tools/StampFont.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,24 +18,33 @@ constexpr QSize PanelSize{281, 353};
 constexpr int CloseLeft = 232;
 constexpr int SettingsCloseIndex = 21;
 
-QLineEdit* MakeField(const QString& text, int maxLength, QWidget* parent)
+QLineEdit* MakeField(int maxTyped, QWidget* parent)
 {
-    auto* field = new QLineEdit(text, parent);
-    field->setMaxLength(maxLength);
+    auto* field = new QLineEdit(parent);
+    field->setValidator(new TypedLengthLimit(maxTyped, field));
     return field;
+}
+
+// Shows the model's text in the field, leaving the field (and its caret) alone when it already
+// shows it.
+void Show(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
 }
 
 } // namespace
 
-SettingsPanel::SettingsPanel(QWidget* parent)
-    : Panel(PanelSize, QStringLiteral("　設定"), SettingsCloseIndex, CloseLeft, parent)
+SettingsPanel::SettingsPanel(Models models, QWidget* parent)
+    : Panel(PanelSize, QStringLiteral("　設定"), SettingsCloseIndex, CloseLeft, parent),
+      m_models(models)
 {
     AddCaption(QStringLiteral("フォント"), {32, 72});
     m_comboFont = new QComboBox(this);
     Place(m_comboFont, QRect(96, 72, 153, 20));
 
     AddCaption(QStringLiteral("地図サイズ"), {32, 128});
-    m_text1 = {MakeField({}, 2, this), MakeField({}, 2, this)};
+    m_text1 = {MakeField(2, this), MakeField(2, this)};
     Place(m_text1[0], QRect(112, 128, 33, 18));
     AddCaption(QStringLiteral("マス　x"), {152, 128});
     Place(m_text1[1], QRect(200, 128, 33, 18));
@@ -44,11 +57,13 @@ SettingsPanel::SettingsPanel(QWidget* parent)
 
     AddCaption(QStringLiteral("印刷位置調節(mm)"), {32, 216});
     AddCaption(QStringLiteral("上へ(-)下へ(+)"), {96, 240});
-    m_textIchi = {MakeField(QStringLiteral("0"), 5, this), MakeField(QStringLiteral("0"), 5, this)};
+    m_textIchi = {MakeField(5, this), MakeField(5, this)};
     Place(m_textIchi[0], QRect(184, 240, 65, 18));
     AddCaption(QStringLiteral("左へ(-)右へ(+)"), {96, 272});
     Place(m_textIchi[1], QRect(184, 272, 65, 18));
 
+    BindFields();
+    BindFontList();
     Highlight()->raise();
 }
 
@@ -59,6 +74,60 @@ QLabel* SettingsPanel::AddCaption(const QString& text, QPoint at)
     AddSelfSizing(label);
     Place(label, at);
     return label;
+}
+
+void SettingsPanel::BindFields()
+{
+    MapCanvas& canvas = m_models.canvas;
+    PrintOffsets& offsets = m_models.printOffsets;
+    for (int i = 0; i < 2; ++i) {
+        Show(m_text1[std::size_t(i)], canvas.SizeText(i));
+        connect(m_text1[std::size_t(i)], &QLineEdit::textChanged, this,
+                [&canvas, i](const QString& text) { canvas.SetSizeText(i, text); });
+        Show(m_textIchi[std::size_t(i)], offsets.Text(i));
+        connect(m_textIchi[std::size_t(i)], &QLineEdit::textChanged, this,
+                [&offsets, i](const QString& text) { offsets.SetText(i, text); });
+    }
+    connect(&canvas, &MapCanvas::SizeTextChanged, this,
+            [this](int i) { Show(m_text1[std::size_t(i)], m_models.canvas.SizeText(i)); });
+    connect(&offsets, &PrintOffsets::TextChanged, this,
+            [this](int i) { Show(m_textIchi[std::size_t(i)], m_models.printOffsets.Text(i)); });
+    m_labelS->setText(canvas.SizeLabel().isEmpty() ? QStringLiteral("*") : canvas.SizeLabel());
+    connect(&canvas, &MapCanvas::SizeLabelChanged, this,
+            [this] { m_labelS->setText(m_models.canvas.SizeLabel()); });
+}
+
+void SettingsPanel::BindFontList()
+{
+    m_comboFont->setEditable(false);
+    connect(m_comboFont, &QComboBox::activated, this,
+            [this](int index) { m_models.stampFont.Choose(m_comboFont->itemText(index)); });
+    connect(&m_models.stampFont, &StampFont::EntriesChanged, this, [this] {
+        m_comboFilled = false;
+        if (isVisible())
+            FillComboFont();
+    });
+    connect(&m_models.stampFont, &StampFont::NameChanged, this, [this] {
+        if (m_comboFilled)
+            m_comboFont->setCurrentIndex(m_comboFont->findText(m_models.stampFont.Name()));
+    });
+}
+
+void SettingsPanel::FillComboFont()
+{
+    if (m_comboFilled)
+        return;
+    m_comboFilled = true;
+    const QSignalBlocker blocker(m_comboFont);
+    m_comboFont->clear();
+    m_comboFont->addItems(m_models.stampFont.Entries());
+    m_comboFont->setCurrentIndex(m_comboFont->findText(m_models.stampFont.Name()));
+}
+
+void SettingsPanel::showEvent(QShowEvent* event)
+{
+    FillComboFont();
+    Panel::showEvent(event);
 }
 
 } // namespace qev

@@ -1,5 +1,9 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/ui/QtTranslations.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +23,39 @@ QMessageBox::Icon IconOf(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A pattern that matches its extension in any letter case ("*.png" -> "*.[pP][nN][gG]"), since
+// file names here are case-sensitive and pictures often come as "IMG_0001.JPG".
+QString AnyCase(const QString& pattern)
+{
+    QString out;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += u'[' + c.toLower() + c.toUpper() + u']';
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Qt's filter list from "description|patterns|description|patterns": each description shown
+// as written (without a trailing pattern list in parentheses), its ";"-separated patterns
+// matched in any letter case.
+QStringList NameFilters(const QString& filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        if (description.endsWith(u')') && description.contains(u'('))
+            description = description.left(description.lastIndexOf(u'(')).trimmed();
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts))
+            patterns.append(AnyCase(pattern.trimmed()));
+        filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(u' ')));
+    }
+    return filters;
 }
 
 } // namespace
@@ -78,6 +115,34 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::OpenFile(const OpenFileRequest& request)
+{
+    LoadStandardDialogTexts();
+    QFileDialog dialog(m_parent, request.title, m_lastFolder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (request.flags & OpenFileReadOnly)
+        dialog.setOption(QFileDialog::ReadOnly);
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    m_lastFolder = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<Colour> QtDialogs::ChooseColour()
+{
+    LoadStandardDialogTexts();
+    QColorDialog dialog(m_lastColour, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    m_lastColour = dialog.selectedColor();
+    return Colour::FromRgb(m_lastColour.rgb());
 }
 
 } // namespace qev

@@ -2,11 +2,14 @@
 
 #include "platform/Dialogs.h"
 
+#include <QColor>
+
 class QWidget;
 
 namespace qev {
 
-// Message and input boxes as real modal Qt windows, with Japanese button captions.
+// Message and input boxes, the open-file and the colour dialog as real modal Qt windows, with
+// Japanese captions.
 class QtDialogs : public Dialogs
 {
 public:
@@ -15,9 +18,13 @@ public:
 
     Answer MessageBox(const MessageRequest& request) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> OpenFile(const OpenFileRequest& request) override;
+    std::optional<Colour> ChooseColour() override;
 
 private:
     QWidget* m_parent = nullptr;
+    QColor m_lastColour = Qt::black;
+    QString m_lastFolder; // where the open-file dialog was last used
 };
 
 } // namespace qev

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+namespace qev {
+
+enum class PageOrientation
+{
+    Portrait = 1,
+    Landscape = 2
+};
+
+// One print job: the same picture on every page, at its natural size (96 pixels to the inch),
+// its top-left corner at a position in millimetres from the top-left of the printable area.
+struct PrintJob
+{
+    QImage picture;
+    QPointF topLeftMm;
+    int pages = 1;
+    QString documentName;
+};
+
+// The printers of the system and the process's current printer, through which every print job
+// of the program goes. The current printer keeps its orientation from one job to the next.
+class PrinterPort
+{
+public:
+    virtual ~PrinterPort() = default;
+
+    // Device names of every printer, in the system's order.
+    virtual QStringList PrinterNames() = 0;
+    // Device name of the current printer; empty when there is none.
+    virtual QString CurrentPrinter() = 0;
+    // Makes the printer with that device name the current printer; false when there is none.
+    virtual bool SelectPrinter(const QString& name) = 0;
+    // Opens the set-up dialog of the printer with that name, modally; what is changed there
+    // belongs to the printer.
+    virtual void ShowPrinterSetup(const QString& name) = 0;
+    // Width of the current printer's printable area in millimetres, in its present orientation.
+    virtual double PrintableWidthMm() = 0;
+    virtual void SetOrientation(PageOrientation orientation) = 0;
+    // Prints the job on the current printer as one document; false when it could not be
+    // printed (no printer, or the printer failed).
+    virtual bool Print(const PrintJob& job) = 0;
+};
+
+} // namespace qev

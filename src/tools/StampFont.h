@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+namespace qev {
+
+// The font list `ComboFont` of the settings panel and the stamp font's name it selects. The
+// list holds the screen font names, kept sorted as a sorted list box keeps them; the selected
+// name is the font the next text or road-number stamp is drawn in.
+class StampFont : public QObject
+{
+    Q_OBJECT
+
+public:
+    const QStringList& Entries() const { return m_entries; }
+    // The stamp font's name; empty until the list is filled.
+    const QString& Name() const { return m_name; }
+
+    // Fills the list with the screen font names (as listed, unfiltered) and selects the entry
+    // that the window's own font resolves to (`windowFamily`, as the font list names it). When
+    // no entry has that name, the first entry is selected, and with no entries at all the
+    // window font's own name (`windowFont`) stays the stamp font.
+    void FillFontList(const QStringList& screenFonts, const QString& windowFamily,
+                      const QString& windowFont);
+    // A choice in the list: the entry's text becomes the stamp font's name.
+    void Choose(const QString& name);
+
+signals:
+    void EntriesChanged();
+    void NameChanged();
+
+private:
+    QStringList m_entries;
+    QString m_name;
+};
+
+} // namespace qev

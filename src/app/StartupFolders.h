@@ -13,11 +13,6 @@ QString SettingsFolderFor(const QString& appDataFolder, const QString& programFo
 // nothing exists there; a folder that cannot be created is left for later writes to report.
 QString PrepareSettingsFolder(const QString& appDataFolder, const QString& programFolder);
 
-// The first field of a text file read as a comma-separated record: blanks before it skipped,
-// enclosing double quotes removed, ending at the first comma or line end. Empty when the file
-// cannot be read or the field holds control characters.
-QString ReadFirstField(const QString& path);
-
 // The data folder: the data root immediately followed by "地図_Data". The data root is the
 // first field of "qepath.txt" in the drive root when that file exists and names something that
 // exists (a relative path counts from the drive root), else the drive root itself.

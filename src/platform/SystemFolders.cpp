@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace qev {
@@ -21,6 +22,7 @@ SystemFolders SystemFolders::FromEnvironment()
 {
     SystemFolders folders;
     folders.programFolder = WithoutTrailingSlash(QCoreApplication::applicationDirPath());
+    folders.executableName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString home = WithoutTrailingSlash(QDir::homePath());
     folders.driveRoot = home.endsWith(u'/') ? home : home + u'/';
     const QString xdgConfig = qEnvironmentVariable("XDG_CONFIG_HOME");

@@ -56,29 +56,6 @@ private slots:
         QVERIFY(QFileInfo(folders.Root() + QStringLiteral("/cfg/guide")).isFile());
     }
 
-    void FirstField_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("plain") << QByteArray("/data/maps/\n") << "/data/maps/";
-        QTest::newRow("leading blanks") << QByteArray("   /data/\r\n") << "/data/";
-        QTest::newRow("comma ends it") << QByteArray("/data/,other,stuff") << "/data/";
-        QTest::newRow("quoted") << QByteArray("\"/data/my, maps/\",x") << "/data/my, maps/";
-        QTest::newRow("quote not closed") << QByteArray("\"/data/\nnext") << "/data/";
-        QTest::newRow("second line ignored") << QByteArray("/a/\n/b/") << "/a/";
-        QTest::newRow("utf-8") << QByteArray("/地図/\n") << QStringLiteral("/地図/");
-        QTest::newRow("empty file") << QByteArray() << "";
-        QTest::newRow("binary") << QByteArray("\x01\x02\x00/x", 5) << "";
-        QTest::newRow("invalid utf-8") << QByteArray("/d\xff\xfe/") << "";
-    }
-    void FirstField()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, field);
-        TestFolders folders;
-        QCOMPARE(ReadFirstField(folders.Write(QStringLiteral("qepath.txt"), content)), field);
-    }
-
     void DataFolderFromQepath_data()
     {
         QTest::addColumn<QByteArray>("qepath"); // null: no file

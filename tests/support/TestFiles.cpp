@@ -20,6 +20,7 @@ SystemFolders TestFolders::Folders() const
     folders.driveRoot = Home() + u'/';
     folders.appDataFolder = Home() + QStringLiteral("/.config");
     folders.desktopFolder = Home() + QStringLiteral("/Desktop");
+    folders.executableName = QStringLiteral("qevoltrek");
     return folders;
 }
 

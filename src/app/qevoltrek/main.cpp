@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
     qev::QtClipboard clipboard;
     qev::QtClock clock;
     qev::QtFontList fontList;
-    qev::QtPrinterPort printerPort;
+    const qev::SystemFolders folders = qev::SystemFolders::FromEnvironment();
+    qev::QtPrinterPort printerPort(folders.programFolder);
     qev::QtModalRunner modalRunner;
     qev::Services services{.dialogs = dialogs,
                            .launcher = launcher,
@@ -52,7 +53,7 @@ int main(int argc, char* argv[])
                            .fontList = fontList,
                            .printerPort = printerPort,
                            .modalRunner = modalRunner,
-                           .folders = qev::SystemFolders::FromEnvironment(),
+                           .folders = folders,
                            .endProcess = [] {
                                // The exit sequence has done everything; nothing else may run.
                                std::fflush(nullptr);

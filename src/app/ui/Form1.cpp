@@ -32,7 +32,11 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_editor(services, commandLine), m_toolbar(m_editor, *this)
+      m_services(services), m_editor(services, commandLine), m_toolbar(m_editor, *this),
+      m_printDialog(services.modalRunner, this),
+      m_print({m_editor.Canvas(), m_editor.Offsets(), services.printerPort, services.dialogs,
+               m_editor.Folders().settings, services.folders.executableName, family::Caption,
+               m_printDialog})
 {
     setWindowTitle(family::Caption);
     setFixedSize(layout::WindowInner);
@@ -242,7 +246,10 @@ void Form1::ShowFilePanel(int toolbarIndex)
 
 void Form1::ShowPreview() {}
 
-void Form1::Print() {}
+void Form1::Print()
+{
+    m_print.Run();
+}
 
 void Form1::ShowHighlight(int index)
 {

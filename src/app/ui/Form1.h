@@ -3,6 +3,8 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarDispatch.h"
+#include "print/PrintAction.h"
+#include "print/ui/PrintDialogWindow.h"
 
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class QScrollBar;
 namespace qev {
 
 class FilePanel;
+class FormPrt;
 class HoverHighlight;
 class InputFilter;
 class PaletteFrame;
@@ -50,6 +53,9 @@ public:
     ToolbarImage* CommandOption(int index) const;
     HoverHighlight* ShapeCMask(int index) const { return m_highlights.at(std::size_t(index)); }
     int HoverMask() const { return m_hoverMask; }
+    // The print dialog `FormPrt` and its model, from the first print on; null before.
+    FormPrt* FormPrtWindow() const { return m_printDialog.Window(); }
+    PrintDialogModel* PrintDialog() const { return m_print.Dialog(); }
 
     // Runs toolbar image `index` as a click does.
     void ClickCommandOption(int index);
@@ -103,6 +109,8 @@ private:
     InputFilter* m_inputFilter = nullptr;
     int m_hoverMask = 0;
     bool m_exiting = false;
+    PrintDialogWindow m_printDialog;
+    PrintAction m_print;
 };
 
 } // namespace qev

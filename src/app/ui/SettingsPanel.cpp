@@ -1,9 +1,9 @@
 #include "app/ui/SettingsPanel.h"
 
 #include "app/ui/HoverHighlight.h"
-#include "app/ui/TypedLengthLimit.h"
 #include "canvas/MapCanvas.h"
 #include "platform/TextFont.h"
+#include "platform/ui/TypedLengthLimit.h"
 #include "print/PrintOffsets.h"
 #include "tools/StampFont.h"
 

@@ -2,19 +2,36 @@
 
 #include "platform/PrinterPort.h"
 
+#include <QLibrary>
+
+#include <memory>
+
 namespace qev {
 
-// The system's printers. (Printing is being connected; until then there are no printers.)
+// The system's printers, through the printing module in the program folder (see
+// PrintModule.h), which is loaded on the first call. Without the module there are no printers
+// and every job fails.
 class QtPrinterPort : public PrinterPort
 {
 public:
-    QStringList PrinterNames() override { return {}; }
-    QString CurrentPrinter() override { return {}; }
-    bool SelectPrinter(const QString&) override { return false; }
-    void ShowPrinterSetup(const QString&) override {}
-    double PrintableWidthMm() override { return 0; }
-    void SetOrientation(PageOrientation) override {}
-    bool Print(const PrintJob&) override { return false; }
+    explicit QtPrinterPort(const QString& programFolder);
+    ~QtPrinterPort() override;
+
+    QStringList PrinterNames() override;
+    QString CurrentPrinter() override;
+    bool SelectPrinter(const QString& name) override;
+    void ShowPrinterSetup(const QString& name) override;
+    double PrintableWidthMm() override;
+    void SetOrientation(PageOrientation orientation) override;
+    bool Print(const PrintJob& job) override;
+
+private:
+    // The module's port, loaded on first use; null when the module cannot be loaded.
+    PrinterPort* Module();
+
+    QLibrary m_library;
+    bool m_tried = false;
+    std::unique_ptr<PrinterPort> m_port;
 };
 
 } // namespace qev

@@ -1,0 +1,70 @@
+#include "platform/ui/QtPrinterPort.h"
+
+#include "platform/ui/PrintModule.h"
+
+namespace qev {
+
+QtPrinterPort::QtPrinterPort(const QString& programFolder)
+    : m_library(programFolder + u'/' + QString::fromLatin1(printmodule::FileName))
+{}
+
+// The module stays loaded: Qt's printing plug-ins it brought in live as long as the process.
+QtPrinterPort::~QtPrinterPort() = default;
+
+PrinterPort* QtPrinterPort::Module()
+{
+    if (m_tried)
+        return m_port.get();
+    m_tried = true;
+    const auto create =
+        reinterpret_cast<printmodule::CreatePort>(m_library.resolve(printmodule::EntryName));
+    if (create)
+        m_port.reset(create());
+    else
+        qWarning("printing is not available: %s", qUtf8Printable(m_library.errorString()));
+    return m_port.get();
+}
+
+QStringList QtPrinterPort::PrinterNames()
+{
+    PrinterPort* port = Module();
+    return port ? port->PrinterNames() : QStringList();
+}
+
+QString QtPrinterPort::CurrentPrinter()
+{
+    PrinterPort* port = Module();
+    return port ? port->CurrentPrinter() : QString();
+}
+
+bool QtPrinterPort::SelectPrinter(const QString& name)
+{
+    PrinterPort* port = Module();
+    return port && port->SelectPrinter(name);
+}
+
+void QtPrinterPort::ShowPrinterSetup(const QString& name)
+{
+    if (PrinterPort* port = Module())
+        port->ShowPrinterSetup(name);
+}
+
+double QtPrinterPort::PrintableWidthMm()
+{
+    PrinterPort* port = Module();
+    return port ? port->PrintableWidthMm() : 0;
+}
+
+void QtPrinterPort::SetOrientation(PageOrientation orientation)
+{
+    if (PrinterPort* port = Module())
+        port->SetOrientation(orientation);
+}
+
+bool QtPrinterPort::Print(const PrintJob& job)
+{
+    PrinterPort* port = Module();
+    return port && port->Print(job);
+}
+
+} // namespace qev

@@ -1,0 +1,54 @@
+#include "print/CopiesRule.h"
+
+#include "platform/NumericValue.h"
+#include "platform/Rounding.h"
+#include "platform/TextWidth.h"
+#include "platform/WindowsKeys.h"
+
+namespace qev {
+
+namespace {
+
+// The decimal text of a value, brought within 1..MaxCopies; a fraction keeps its digits.
+QString WithinRange(double value)
+{
+    if (!(value >= 1)) // also NaN
+        return QStringLiteral("1");
+    if (value > MaxCopies)
+        return QString::number(MaxCopies);
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+QString CopiesAfterKey(const QString& text, int keyCode)
+{
+    const int step = keyCode == keys::Up ? 1 : keyCode == keys::Down ? -1 : 0;
+    return WithinRange(RoundHalfEven(NumericValue(text)) + step);
+}
+
+QString CopiesAfterButton(const QString& text, int index)
+{
+    return WithinRange(NumericValue(text) + (index == 0 ? 1 : -1));
+}
+
+QString CopiesAtClose(const QString& text)
+{
+    const QString narrow = Narrow(text);
+    const double value = NumericValue(narrow);
+    if (!(value >= 1))
+        return QStringLiteral("1");
+    if (value > MaxCopies)
+        return QString::number(MaxCopies);
+    return narrow;
+}
+
+int CopiesToPrint(const QString& text)
+{
+    const double value = RoundHalfEven(NumericValue(text));
+    if (!(value >= 1))
+        return 1;
+    return value > MaxCopies ? MaxCopies : int(value);
+}
+
+} // namespace qev

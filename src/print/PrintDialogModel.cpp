@@ -1,0 +1,93 @@
+#include "print/PrintDialogModel.h"
+
+#include "platform/Dialogs.h"
+#include "platform/PrinterPort.h"
+#include "print/CopiesRule.h"
+
+namespace qev {
+
+PrintDialogModel::PrintDialogModel(Context context) : m_context(std::move(context)) {}
+
+void PrintDialogModel::Load()
+{
+    PrinterPort& printer = m_context.printer;
+    const QString remembered = m_context.remembered.Read();
+    m_printers = printer.PrinterNames();
+    QString candidate = remembered.isEmpty() ? printer.CurrentPrinter() : remembered;
+    if (!m_printers.contains(candidate))
+        candidate = printer.CurrentPrinter();
+    if (m_printers.isEmpty()) {
+        m_selected = -1;
+        emit PrintersChanged();
+        MessageRequest request;
+        request.text = QStringLiteral(
+            "プリンタが接続されていないか、プリンタドライバがインストールされていません");
+        request.title = QStringLiteral("印刷");
+        request.icon = MessageIcon::Error;
+        m_context.dialogs.MessageBox(request);
+        return;
+    }
+    // Without a current printer that the list knows, the first printer is proposed.
+    m_selected = std::max<int>(0, int(m_printers.indexOf(candidate)));
+    emit PrintersChanged();
+}
+
+QString PrintDialogModel::SelectedName() const
+{
+    return m_selected >= 0 && m_selected < m_printers.size() ? m_printers.at(m_selected)
+                                                             : QString();
+}
+
+void PrintDialogModel::Choose(int index)
+{
+    if (index < 0 || index >= m_printers.size())
+        return;
+    m_selected = index;
+    emit PrintersChanged();
+    m_context.remembered.Write(m_printers.at(index));
+}
+
+void PrintDialogModel::OpenProperties()
+{
+    const QString name = SelectedName();
+    if (!name.isEmpty())
+        m_context.printer.ShowPrinterSetup(name);
+}
+
+void PrintDialogModel::SetCopiesEnabled(bool enabled)
+{
+    if (m_copiesEnabled == enabled)
+        return;
+    m_copiesEnabled = enabled;
+    emit CopiesEnabledChanged();
+}
+
+void PrintDialogModel::KeyDown(int keyCode)
+{
+    SetCopiesText(CopiesAfterKey(m_copies, keyCode));
+}
+
+void PrintDialogModel::ClickCommandC(int index)
+{
+    SetCopiesText(CopiesAfterButton(m_copies, index));
+}
+
+void PrintDialogModel::ClosePrintDialog(qint16 result)
+{
+    m_labelBool = QString::number(result);
+    SetCopiesText(CopiesAtClose(m_copies));
+    const QString name = SelectedName();
+    if (!name.isEmpty() && name != m_context.printer.CurrentPrinter())
+        m_context.printer.SelectPrinter(name);
+    emit Closed();
+}
+
+void PrintDialogModel::SetCopiesText(const QString& text)
+{
+    if (m_copies == text)
+        return;
+    m_copies = text;
+    emit CopiesChanged();
+}
+
+} // namespace qev

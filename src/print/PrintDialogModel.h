@@ -1,0 +1,81 @@
+#pragma once
+
+#include "print/RememberedPrinter.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace qev {
+
+class Dialogs;
+class PrinterPort;
+
+// What the print dialog `FormPrt` shows and decides, without its widgets: the printer list
+// `ComboPrt` with its selection, the copies field `TextPrt` and the result `LabelBool`. The
+// window mirrors it and forwards the user's actions; the print action reads the result once the
+// dialog has closed. It lives from the dialog's first use to the end of the process, so the
+// selection and the copies keep their values from one showing to the next.
+class PrintDialogModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        PrinterPort& printer;
+        Dialogs& dialogs;
+        RememberedPrinter remembered;
+    };
+
+    explicit PrintDialogModel(Context context);
+
+    // Fills the list with the printers in the system's order and selects the remembered
+    // printer when it is still there, else the current printer (else the first). With no
+    // printer at all it says so in a message box, and the list stays empty. Runs once, at the
+    // dialog's first use.
+    void Load();
+
+    // The device names in `ComboPrt`, and the index of the selected one (-1: none).
+    const QStringList& Printers() const { return m_printers; }
+    int Selected() const { return m_selected; }
+    QString SelectedName() const;
+    // The user picks a printer from the list: it is selected and remembered for later runs.
+    void Choose(int index);
+    // Opens the set-up dialog of the selected printer.
+    void OpenProperties();
+
+    QString CopiesText() const { return m_copies; }
+    // The copies field as the user has typed it.
+    void SetCopiesText(const QString& text);
+    bool CopiesEnabled() const { return m_copiesEnabled; }
+    // Enables the copies field and its "▲" "▼" buttons, which follow it.
+    void SetCopiesEnabled(bool enabled);
+    // A key pressed in the copies field (a key code; see WindowsKeys.h), before the key acts:
+    // the arrows Up and Down step the count.
+    void KeyDown(int keyCode);
+    // "▲" (0) or "▼" (1).
+    void ClickCommandC(int index);
+
+    // Ends a showing: 0 to print, 1 not to. Sets `LabelBool`, tidies the copies field and makes
+    // the selected printer the current printer (for cancel too), then asks the window to hide.
+    void ClosePrintDialog(qint16 result);
+    // "*" before the first close, then "0" (print) or "1" (do not print).
+    QString LabelBool() const { return m_labelBool; }
+
+signals:
+    void PrintersChanged();
+    void CopiesChanged();
+    void CopiesEnabledChanged();
+    void Closed();
+
+private:
+    Context m_context;
+    QStringList m_printers;
+    int m_selected = -1;
+    QString m_copies = QStringLiteral("1");
+    bool m_copiesEnabled = true;
+    QString m_labelBool = QStringLiteral("*");
+};
+
+} // namespace qev

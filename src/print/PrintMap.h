@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace qev {
+
+class PrinterPort;
+class PrintOffsets;
+class Surface;
+
+// Prints the map image on the current printer as one document with one page per copy: the
+// orientation chosen from the canvas's outer size and the printable width the printer has now
+// (the orientation then stays with the printer), the picture at its natural size with its
+// top-left corner at the print offsets in millimetres (`TextIchi(1)` across, `TextIchi(0)`
+// down, read as numbers without narrowing). False when the printer could not print it.
+bool PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
+              const QString& copiesText, const QString& documentName);
+
+} // namespace qev

@@ -1,0 +1,36 @@
+#include "print/RememberedPrinter.h"
+
+#include "platform/FileTests.h"
+#include "platform/FirstField.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qev {
+
+namespace {
+// A printer's name and four line ends; a file far larger than that was not written here.
+constexpr qint64 MaxFileBytes = 4096;
+} // namespace
+
+RememberedPrinter::RememberedPrinter(const QString& settingsFolder, const QString& executableName)
+    : m_path(settingsFolder + QStringLiteral("/qeprt") + executableName)
+{}
+
+QString RememberedPrinter::Read() const
+{
+    if (!NormalFileExists(m_path) || QFileInfo(m_path).size() > MaxFileBytes)
+        return {};
+    return ReadFirstField(m_path);
+}
+
+bool RememberedPrinter::Write(const QString& name) const
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(name.toUtf8() + QByteArrayLiteral("\r\n\r\n\r\n\r\n\r\n"));
+    return file.commit();
+}
+
+} // namespace qev

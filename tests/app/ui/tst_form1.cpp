@@ -57,15 +57,26 @@ struct Window
         QTest::keyClick(form->windowHandle(), key, modifiers);
     }
     // Turns the wheel over a control, as the window receives it.
-    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false)
+    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint inWindow = over->mapTo(form.get(), at);
         QWheelEvent wheel(inWindow, over->mapToGlobal(at), {},
-                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->windowHandle(), &wheel);
     }
     void MoveOver(QWidget* widget, QPoint at = {5, 5}) { QTest::mouseMove(widget, at); }
+    // A double-click as the window system delivers it: a click, then the second press as a
+    // double-click event, then its release.
+    void DoubleClick(QWidget* widget, QPoint at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &second);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
 
     TestFolders folders;
     FakeServices fakes{folders.Folders()};
@@ -366,8 +377,20 @@ private slots:
         e.Turn(f.Picture4(), {50, 470}, -120); // lowest fifth of the window: horizontal
         QCOMPARE(f.HScroll1()->value(), 5);
         QCOMPARE(f.Picture4()->CanvasOrigin(), QPoint(-160, 0));
+        // An event without rotation (a touchpad ending its gesture) is no wheel message.
         e.Turn(f.Picture4(), {50, 470}, 0);
+        QCOMPARE(f.HScroll1()->value(), 5);
+        // Small turns add up to a notch: one message per 120 units, however they come.
+        for (int i = 0; i < 3; ++i)
+            e.Turn(f.Picture4(), {50, 470}, 40);
         QCOMPARE(f.HScroll1()->value(), 0);
+        e.Turn(f.Picture4(), {50, 50}, -100);
+        QCOMPARE(f.VScroll1()->value(), 0);
+        e.Turn(f.Picture4(), {50, 50}, -20);
+        QCOMPARE(f.VScroll1()->value(), 5);
+        // Alt turns the wheel sideways on X11; it still scrolls as the wheel does.
+        e.Turn(f.Picture4(), {50, 50}, 120, true, Qt::AltModifier);
+        QCOMPARE(f.VScroll1()->value(), 0);
         // A horizontal wheel does nothing; a scroll bar does not scroll by itself as well.
         e.Turn(f.Picture4(), {50, 50}, -120, true);
         QCOMPARE(f.VScroll1()->value(), 0);
@@ -442,6 +465,26 @@ private slots:
         QCOMPARE(e.fakes.launcher.started.size(), 1);
         QCOMPARE(e.fakes.launcher.started.first().program, program + QStringLiteral("/qezamie"));
         QVERIFY(!e.Canvas().PictureUndo().IsEmpty()); // the text-image maker took a snapshot
+    }
+
+    // The second press of a double-click is no second click: a tile is placed once (so undo
+    // takes it back) and a toolbar action runs once.
+    void DoubleClickCountsOnce()
+    {
+        Window e;
+        Form1& f = *e.form;
+        SheetStripView* strip = f.Picture3()->Strip();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 10)); // tile (1, 0)
+        e.Canvas().SetCursorPos({32, 0});
+        e.DoubleClick(strip, QPoint(70, 10)); // tile (2, 0)
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(2, 0, 0));
+        QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), qRgb(255, 255, 255));
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), CellColour(1, 0, 0));
+
+        e.folders.Write(QStringLiteral("bin/qezamie"), "x");
+        e.DoubleClick(f.CommandOption(13), QPoint(10, 10));
+        QCOMPARE(e.fakes.launcher.started.size(), 1);
     }
 
     void KeyCommandsReachTheKeyHandler()

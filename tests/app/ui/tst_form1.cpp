@@ -72,8 +72,8 @@ struct Window
     void DoubleClick(QWidget* widget, QPoint at)
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at),
-                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &second);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     }
@@ -112,12 +112,8 @@ private slots:
             {11, {0, 16}},  {10, {48, 16}},  {9, {96, 16}},    {3, {144, 16}}, {7, {192, 16}},
             {8, {240, 16}}, {4, {288, 16}},  {2, {648, 16}},   {1, {696, 16}}, {0, {744, 16}},
             {6, {8, 517}},  {13, {64, 517}}, {12, {120, 517}}, {5, {176, 517}}};
-        for (const auto& [index, position] : images) {
+        for (const auto& [index, position] : images)
             QCOMPARE(f.CommandOption(index)->geometry(), QRect(position, QSize(48, 48)));
-            QVERIFY(!f.CommandOption(index)->toolTip().isEmpty());
-        }
-        QCOMPARE(f.CommandOption(5)->toolTip(),
-                 QStringLiteral("作成した地図画像をPngファイルで保存してフォトアプリで開きます"));
         QCOMPARE(f.SettingsPanelM1()->pos(), QPoint(416, 64));
         QCOMPARE(f.FilePanelM0()->pos(), QPoint(0, 0));
         QVERIFY(f.SettingsPanelM1()->isHidden() && f.FilePanelM0()->isHidden());
@@ -128,6 +124,39 @@ private slots:
         QCOMPARE(f.CommandOption(21)->parentWidget(), f.SettingsPanelM1());
         QVERIFY(f.Picture4()->hasFocus());
         QVERIFY(f.LabelLnk()->isHidden());
+    }
+
+    void ToolbarImagesHaveTheirTooltips_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("0") << 0 << QStringLiteral("設定");
+        QTest::newRow("1") << 1 << QStringLiteral("説明書");
+        QTest::newRow("2") << 2 << QStringLiteral("Pellwick♪ホームページへアクセスします");
+        QTest::newRow("3") << 3 << QStringLiteral("コピー");
+        QTest::newRow("4") << 4 << QStringLiteral("印刷");
+        QTest::newRow("5") << 5
+                           << QStringLiteral(
+                                  "作成した地図画像をPngファイルで保存してフォトアプリで開きます");
+        QTest::newRow("6") << 6 << QStringLiteral("装飾文字を作成して貼り付ける");
+        QTest::newRow("7") << 7 << QStringLiteral("元に戻す");
+        QTest::newRow("8") << 8 << QStringLiteral("プレビュー");
+        QTest::newRow("9") << 9 << QStringLiteral("保存");
+        QTest::newRow("10") << 10 << QStringLiteral("開く");
+        QTest::newRow("11") << 11 << QStringLiteral("新規");
+        QTest::newRow("12") << 12
+                            << QStringLiteral(
+                                   "作成した地図画像をbmpファイルで保存してペイントで編集する");
+        QTest::newRow("13") << 13 << QStringLiteral("アイコン画像を作成して貼り付ける");
+        QTest::newRow("20") << 20 << QStringLiteral("閉じる");
+        QTest::newRow("21") << 21 << QStringLiteral("閉じる");
+    }
+    void ToolbarImagesHaveTheirTooltips()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, tooltip);
+        Window e;
+        QCOMPARE(e.form->CommandOption(index)->toolTip(), tooltip);
     }
 
     void StartUpPreparesFoldersAndTheChannel()

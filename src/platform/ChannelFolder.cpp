@@ -13,15 +13,15 @@
 
 namespace qev {
 
-namespace {
-
-QString FolderPath()
+QString ChannelFolderPath()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
         return runtime + QStringLiteral("/pellwick");
     return QStringLiteral("/tmp/pellwick-%1").arg(getuid());
 }
+
+namespace {
 
 bool IsPrivateFolder(const QByteArray& path)
 {
@@ -36,13 +36,21 @@ bool IsPrivateFolder(const QByteArray& path)
 
 std::optional<QString> ChannelFolder(bool create)
 {
-    const QString folder = FolderPath();
+    const QString folder = ChannelFolderPath();
     const QByteArray native = QFile::encodeName(folder);
     if (create && mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
     if (!IsPrivateFolder(native))
         return std::nullopt;
     return folder;
+}
+
+bool ChannelFolderIsUnsafe()
+{
+    const QByteArray native = QFile::encodeName(ChannelFolderPath());
+    struct stat info
+    {};
+    return lstat(native.constData(), &info) == 0 && !IsPrivateFolder(native);
 }
 
 std::optional<sockaddr_un> SocketAddressOf(const QByteArray& path)

@@ -16,6 +16,12 @@ namespace qev {
 // others: then no socket of ours is put in it or trusted from it.
 std::optional<QString> ChannelFolder(bool create);
 
+// Something is at the channel folder's place but it is not safe to use (see ChannelFolder).
+bool ChannelFolderIsUnsafe();
+
+// The channel folder's path, whether or not it exists or is safe (for messages).
+QString ChannelFolderPath();
+
 // The Unix socket address of a path, or nothing when the path is too long for one.
 std::optional<sockaddr_un> SocketAddressOf(const QByteArray& path);
 

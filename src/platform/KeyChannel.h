@@ -16,9 +16,10 @@ struct KeyFrame
 
 enum class SendResult
 {
-    Delivered, // the receiver carried the command out and answered
-    NoWindow,  // no window listens under that title
-    Failed,    // the connection broke or the answer did not come in time
+    Delivered,    // the receiver carried the command out and answered
+    NoWindow,     // no window listens under that title
+    Failed,       // the connection broke or the answer did not come in time
+    UnsafeFolder, // the channel folder is not this user's private folder: nothing was tried
 };
 
 // The key-command transport between windows of the program family, each window reached by

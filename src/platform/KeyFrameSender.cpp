@@ -104,7 +104,7 @@ SendResult SendKeyFrame(const QString& title, const KeyFrame& frame, int timeout
                                                 : QDeadlineTimer(timeoutMs));
     const std::optional<QString> folder = ChannelFolder(false);
     if (!folder)
-        return SendResult::NoWindow;
+        return ChannelFolderIsUnsafe() ? SendResult::UnsafeFolder : SendResult::NoWindow;
     // The listener drops a frame this large unread; do not make it try.
     if (quint64(frame.bytes.size()) > MaxFrameBytes)
         return SendResult::Failed;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace qev {
 
@@ -17,21 +18,24 @@ QImage Blank(QSize size, Colour background)
     return image;
 }
 
-// Nearest-neighbour copy of `source` (a rectangle inside `picture`) at `size`: destination
-// pixel d takes source pixel floor(d * sourceSize / size).
-QImage ScaleNearest(const QImage& picture, const QRect& source, QSize size)
+// A picture's pixel as it lands on a surface: opaque as it is; with transparency, laid over
+// white, so transparent parts come out white whatever the surface showed there.
+QRgb Flattened(QRgb pixel)
 {
-    QImage out(size, picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const QImage src =
-        picture.format() == out.format() ? picture : picture.convertToFormat(out.format());
-    for (int y = 0; y < size.height(); ++y) {
-        const int sy = source.y() + int(qint64(y) * source.height() / size.height());
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = in[source.x() + int(qint64(x) * source.width() / size.width())];
-    }
-    return out;
+    const int alpha = qAlpha(pixel);
+    if (alpha == 255)
+        return pixel;
+    const auto over = [alpha](int channel) {
+        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+    };
+    return qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+}
+
+// The source coordinate of destination offset d when `sourceLength` pixels are drawn over
+// `targetLength`: nearest neighbour, computed exactly in integers.
+int SourceOffset(qint64 d, qint64 sourceLength, qint64 targetLength)
+{
+    return int(d * sourceLength / targetLength);
 }
 
 } // namespace
@@ -77,24 +81,27 @@ void Surface::Resized()
         m_resized();
 }
 
-void Surface::EnsureStore(QSize size)
+bool Surface::EnsureStore(QSize size)
 {
     const QSize needed = size.expandedTo(m_store.size());
     if (needed == m_store.size())
-        return;
+        return true;
     QImage grown = Blank(needed, m_background);
+    if (grown.isNull() && !needed.isEmpty())
+        return false;
     QPainter painter(&grown);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, m_store);
+    painter.end();
     m_store = grown;
+    return true;
 }
 
 void Surface::SetSize(QSize size)
 {
     size = size.expandedTo(QSize(0, 0));
-    if (size == m_size)
+    if (size == m_size || !EnsureStore(size))
         return;
-    EnsureStore(size);
     m_size = size;
     Resized();
 }
@@ -119,6 +126,8 @@ void Surface::SetPicture(const QImage& picture)
         store = picture; // shared until either side draws
     } else {
         store = Blank(size, m_background);
+        if (store.isNull() && !size.isEmpty())
+            return; // no room for the picture: the surface stays as it was
         if (!picture.isNull()) {
             QPainter painter(&store);
             painter.setCompositionMode(picture.hasAlphaChannel()
@@ -135,44 +144,57 @@ void Surface::SetPicture(const QImage& picture)
     Changed(Bounds());
 }
 
-void Surface::PaintAt(const QImage& picture, QPoint at)
+bool Surface::PaintAt(const QImage& picture, QPoint at)
 {
-    PaintAt(picture, QRect(at, picture.size()), picture.rect());
+    return PaintAt(picture, QRect(at, picture.size()), picture.rect());
 }
 
-void Surface::PaintAt(const QImage& picture, const QRect& target)
+bool Surface::PaintAt(const QImage& picture, const QRect& target)
 {
-    PaintAt(picture, target, picture.rect());
+    return PaintAt(picture, target, picture.rect());
 }
 
-void Surface::PaintAt(const QImage& picture, const QRect& target, const QRect& source)
+bool Surface::PaintAt(const QImage& picture, const QRect& target, const QRect& source)
 {
-    if (picture.isNull() || target.width() <= 0 || target.height() <= 0 || source.width() <= 0 ||
-        source.height() <= 0)
-        return;
-    // Keep the part of the source that lies in the picture, and the matching part of the
-    // target, so that what is missing from the source is simply not drawn.
-    const QRect inside = source & picture.rect();
-    if (inside.isEmpty())
-        return;
-    const double sx = double(target.width()) / source.width();
-    const double sy = double(target.height()) / source.height();
-    QRect dest(QPoint(target.x() + int((inside.x() - source.x()) * sx),
-                      target.y() + int((inside.y() - source.y()) * sy)),
-               QSize(int(inside.width() * sx), int(inside.height() * sy)));
-    if (dest.isEmpty())
-        return;
-    const QImage piece = dest.size() == inside.size()
-                             ? (inside == picture.rect() ? picture : picture.copy(inside))
-                             : ScaleNearest(picture, inside, dest.size());
-
-    QPainter painter(&m_store);
-    painter.setClipRect(Bounds());
-    painter.setCompositionMode(piece.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
-                                                       : QPainter::CompositionMode_Source);
-    painter.drawImage(dest.topLeft(), piece);
-    painter.end();
-    Changed(dest);
+    if (picture.isNull() || target.isEmpty() || source.isEmpty())
+        return true;
+    const QImage pixels = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                            : QImage::Format_RGB32);
+    if (pixels.isNull() || m_store.isNull())
+        return false;
+    // Only the part of the target on the surface is visited, so nothing is allocated for a
+    // target of any size; source pixels outside the picture are not drawn.
+    const QRect visible = target & Bounds();
+    if (visible.isEmpty())
+        return true;
+    std::vector<int> columns(std::size_t(visible.width()));
+    for (int x = visible.left(); x <= visible.right(); ++x)
+        columns[std::size_t(x - visible.left())] =
+            source.x() + SourceOffset(x - target.x(), source.width(), target.width());
+    const bool flatten = pixels.hasAlphaChannel();
+    QRect drawn;
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const int sy = source.y() + SourceOffset(y - target.y(), source.height(), target.height());
+        if (sy < 0 || sy >= pixels.height())
+            continue;
+        const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(sy));
+        auto* out = reinterpret_cast<QRgb*>(m_store.scanLine(y));
+        int first = -1;
+        int last = -1;
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            const int sx = columns[std::size_t(x - visible.left())];
+            if (sx < 0 || sx >= pixels.width())
+                continue;
+            out[x] = flatten ? Flattened(in[sx]) : (in[sx] | 0xFF000000u);
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        if (first >= 0)
+            drawn |= QRect(first, y, last - first + 1, 1);
+    }
+    Changed(drawn);
+    return true;
 }
 
 std::optional<Colour> Surface::ReadPixel(int x, int y) const

@@ -47,16 +47,19 @@ public:
     // An independent copy of everything drawn, at the size of the drawing surface.
     QImage TakeImage() const;
     // The whole image becomes the picture; a surface that follows its picture takes its size,
-    // a fixed one shows it at the top-left. Transparent parts show the background.
+    // a fixed one shows it at the top-left. Transparent parts show the background. A picture
+    // too large to hold leaves the surface as it was.
     void SetPicture(const QImage& picture);
     // Copies the picture with its top-left at `at`, at its own size. Every source pixel
-    // replaces the one under it (pictures with transparency are laid over).
-    void PaintAt(const QImage& picture, QPoint at);
-    // Copies the picture scaled to `target` (nearest neighbour).
-    void PaintAt(const QImage& picture, const QRect& target);
+    // replaces the one under it, without blending: a picture's transparent parts come out
+    // white. False when the picture could not be prepared for drawing (nothing is drawn).
+    bool PaintAt(const QImage& picture, QPoint at);
+    // Copies the picture scaled to `target` (nearest neighbour, exact to the last row and
+    // column).
+    bool PaintAt(const QImage& picture, const QRect& target);
     // Copies the `source` rectangle of the picture scaled to `target`; parts of the source
     // that lie outside the picture are not drawn.
-    void PaintAt(const QImage& picture, const QRect& target, const QRect& source);
+    bool PaintAt(const QImage& picture, const QRect& target, const QRect& source);
     // The colour of one pixel; nothing outside the surface.
     std::optional<Colour> ReadPixel(int x, int y) const;
     void WritePixel(int x, int y, Colour colour);
@@ -94,7 +97,8 @@ public:
 
 private:
     QRect Bounds() const { return QRect(QPoint(0, 0), m_size); }
-    void EnsureStore(QSize size);
+    // Grows the pixel store to hold `size`; false when there is no memory for it.
+    bool EnsureStore(QSize size);
     void Changed(const QRect& rect);
     void Resized();
 

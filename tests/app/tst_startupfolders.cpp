@@ -91,12 +91,9 @@ private slots:
 
     void UnreadableQepathFallsBackToHome()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
         TestFolders folders;
-        const QString path =
-            folders.Write(QStringLiteral("home/qepath.txt"), folders.Root().toUtf8());
-        chmod(QFile::encodeName(path).constData(), 0);
+        QVERIFY(MakeUnreadableFile(folders.Home() + QStringLiteral("/qepath.txt")));
+        QVERIFY(NormalFileExists(folders.Home() + QStringLiteral("/qepath.txt")));
         QCOMPARE(DataFolderFor(folders.Home() + u'/'),
                  folders.Home() + QStringLiteral("/地図_Data"));
     }

@@ -69,7 +69,7 @@ private slots:
         view.SetHorizontalValue(16);
         QCOMPARE(view.CanvasPosition().x(), -512.0);
         // At the maximum, 35 pixels of background show right of the canvas.
-        QCOMPARE(549 - (1026 - 512), 35);
+        QCOMPARE(549 - (view.CanvasPosition().x() + 1026), 35.0);
         view.SetVerticalValue(3);
         QCOMPARE(view.CanvasPosition(), QPointF(-512, -96));
         view.SetVerticalValue(99);

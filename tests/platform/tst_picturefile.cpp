@@ -127,20 +127,22 @@ private slots:
         QCOMPARE(back.picture, picture);
     }
 
+    // A write that fails half-way (a full disk) is reported and leaves the old file whole.
     void FailedSaveIsReportedAndKeepsTheOldFile()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
         TestFolders folders;
-        const QString folder = folders.Root() + QStringLiteral("/locked");
-        QDir().mkpath(folder);
-        const QString path = folder + QStringLiteral("/map");
-        QCOMPARE(SavePictureFile(Filled({4, 4}, Qt::red), path), QString());
-        chmod(QFile::encodeName(folder).constData(), 0500);
-        const QString error = SavePictureFile(Filled({4, 4}, Qt::blue), path);
-        chmod(QFile::encodeName(folder).constData(), 0700);
+        const QString path = folders.Root() + QStringLiteral("/map");
+        QCOMPARE(SavePictureFile(Filled({40, 40}, Qt::red), path), QString());
+        QString error;
+        {
+            const FileSizeLimit full(1000);
+            error = SavePictureFile(Filled({384, 320}, Qt::blue), path);
+        }
         QVERIFY(!error.isEmpty());
-        QCOMPARE(LoadPictureFile(path).picture.pixel(0, 0), qRgb(255, 0, 0));
+        const LoadedPicture kept = LoadPictureFile(path);
+        QCOMPARE(kept.picture, Filled({40, 40}, Qt::red));
+        QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("map")}); // no temporary file left behind
     }
 
     void SaveWhereNothingCanBeWrittenFails()

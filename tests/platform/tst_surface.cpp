@@ -115,6 +115,51 @@ private slots:
         QCOMPARE(twice.TakeImage().pixel(11, 9), big.pixel(5, 4));
     }
 
+    void ScalingReachesTheLastRowAndColumn_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("49 to 32") << QSize(49, 49) << QSize(32, 32);
+        QTest::newRow("33 x 10 to 32") << QSize(33, 10) << QSize(32, 32);
+        QTest::newRow("64 x 16 to 32") << QSize(64, 16) << QSize(32, 32);
+        QTest::newRow("3 to 32") << QSize(3, 3) << QSize(32, 32);
+    }
+    void ScalingReachesTheLastRowAndColumn()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, target);
+        Surface surface = MakeSurface({40, 40});
+        QVERIFY(surface.PaintAt(Filled(picture, Qt::blue), QRect(QPoint(0, 0), target)));
+        QCOMPARE(CountPixels(surface.TakeImage(), qRgb(0, 0, 255)),
+                 target.width() * target.height());
+        QCOMPARE(surface.TakeImage().pixel(target.width(), 0), qRgb(255, 255, 255));
+    }
+
+    void TransparencyIsNotBlendedWithTheSurface()
+    {
+        Surface surface = MakeSurface({4, 1});
+        surface.FillBox(0, 0, 3, 0, colours::Red);
+        QImage picture(4, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, qRgba(0, 0, 0, 0));     // clear: white, not the red beneath
+        picture.setPixel(1, 0, qRgba(0, 0, 255, 255)); // opaque blue stays blue
+        picture.setPixel(2, 0, qRgba(0, 0, 0, 128));   // half black over white: grey
+        picture.setPixel(3, 0, qRgba(255, 255, 255, 0));
+        QVERIFY(surface.PaintAt(picture, QPoint(0, 0)));
+        const QImage result = surface.TakeImage();
+        QCOMPARE(result.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(result.pixel(1, 0), qRgb(0, 0, 255));
+        QCOMPARE(result.pixel(2, 0), qRgb(127, 127, 127));
+        QCOMPARE(result.pixel(3, 0), qRgb(255, 255, 255));
+    }
+
+    void HugeTargetDrawsOnlyWhatTheSurfaceShows()
+    {
+        Surface surface = MakeSurface({32, 32});
+        QVERIFY(
+            surface.PaintAt(Filled({2, 2}, Qt::blue), QRect(-1000000, -1000000, 2000032, 2000032)));
+        QCOMPARE(CountPixels(surface.TakeImage(), qRgb(0, 0, 255)), 32 * 32);
+    }
+
     void SourceOutsideThePictureIsNotDrawn()
     {
         Surface holder(colours::Black, 0, Surface::Sizing::Fixed, {32, 32});

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace qev::test {
 
 TestFolders::TestFolders()
@@ -37,6 +42,31 @@ QString TestFolders::Write(const QString& relativePath, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_oldLimit = qint64(limit.rlim_cur);
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_oldLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool MakeUnreadableFile(const QString& path)
+{
+    // The memory of the reading process at address 0 is never mapped: reading it fails.
+    QFile::remove(path);
+    return ::symlink("/proc/self/mem", QFile::encodeName(path).constData()) == 0;
 }
 
 QImage Filled(QSize size, QColor colour)

@@ -29,6 +29,24 @@ private:
     QTemporaryDir m_dir;
 };
 
+// While it lives, files this process writes cannot grow beyond `bytes`: a write past that
+// fails (EFBIG), as on a full disk. Unlike file permissions, root cannot write past it either.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    qint64 m_oldLimit;
+};
+
+// Makes `path` a file that exists but cannot be read (every read fails with an I/O error),
+// even for root. Returns false when it could not be made.
+bool MakeUnreadableFile(const QString& path);
+
 // A picture of the given size filled with one colour.
 QImage Filled(QSize size, QColor colour);
 // A picture whose every pixel has a colour of its own, made from its position (and a seed),

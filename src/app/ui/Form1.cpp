@@ -271,18 +271,26 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::ScrollByWheelEvent(const QWheelEvent& event)
 {
-    if (event.angleDelta().y() == 0 && event.angleDelta().x() != 0)
-        return; // a horizontal wheel does not scroll here
+    // On X11 Qt turns a vertical wheel held with Alt into a horizontal one; it is still the
+    // wheel here. A horizontal wheel of its own does not scroll.
+    int delta = event.angleDelta().y();
+    if (delta == 0 && event.modifiers().testFlag(Qt::AltModifier))
+        delta = event.angleDelta().x();
+    for (const int notch : m_wheelNotches.Add(delta))
+        ScrollOneNotch(notch, event.globalPosition().toPoint());
+}
+
+void Form1::ScrollOneNotch(int delta, QPoint pointer)
+{
     const QRect frame = frameGeometry();
-    const QPoint pointer = event.globalPosition().toPoint();
     Palette& palette = m_editor.TilePalette();
     CanvasViewport& view = m_editor.Canvas().Viewport();
-    const WheelStep step = ScrollByWheel(
-        MakeWheelWParam(event.angleDelta().y()), MakeWheelLParam(pointer.x(), pointer.y()),
-        WheelWindow{frame.left(), frame.top(), frame.height(), m_viewport->x()},
-        {palette.ScrollValue(), palette.ScrollMaximum()},
-        {view.Vertical().value, view.Vertical().maximum},
-        {view.Horizontal().value, view.Horizontal().maximum});
+    const WheelStep step =
+        ScrollByWheel(MakeWheelWParam(delta), MakeWheelLParam(pointer.x(), pointer.y()),
+                      WheelWindow{frame.left(), frame.top(), frame.height(), m_viewport->x()},
+                      {palette.ScrollValue(), palette.ScrollMaximum()},
+                      {view.Vertical().value, view.Vertical().maximum},
+                      {view.Horizontal().value, view.Horizontal().maximum});
     switch (step.bar) {
     case WheelBar::Palette:
         if (step.value != palette.ScrollValue()) {

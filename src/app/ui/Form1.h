@@ -3,6 +3,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarDispatch.h"
+#include "canvas/WheelNotches.h"
 #include "print/PrintAction.h"
 #include "print/ui/PrintDialogWindow.h"
 
@@ -91,6 +92,8 @@ private:
     void ConnectToolbar();
     void ShowHighlight(int index);
     void ScrollByWheelEvent(const QWheelEvent& event);
+    // One wheel message of `delta` (+120 or -120) with the pointer at a screen position.
+    void ScrollOneNotch(int delta, QPoint pointer);
     void ShowSheetProblems();
 
     Services& m_services;
@@ -107,6 +110,7 @@ private:
     std::map<int, ToolbarImage*> m_images;
     std::array<HoverHighlight*, 3> m_highlights{};
     InputFilter* m_inputFilter = nullptr;
+    WheelNotches m_wheelNotches;
     int m_hoverMask = 0;
     bool m_exiting = false;
     PrintDialogWindow m_printDialog;

@@ -28,7 +28,9 @@ Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QW
 
     m_title = new TitleBar(MakeFont({fonts::PGothic, 12}), Qt::AlignLeft, this);
     m_title->SetCaption(title);
-    Place(m_title, QRect(0, 0, size.width(), TitleHeight));
+    // The bar is as wide as the panel's design width but lies inside the frame, which it
+    // must not cover.
+    Place(m_title, QRect(0, 0, size.width() - 2 * frameWidth(), TitleHeight));
     connect(m_title, &TitleBar::PointerMoved, this, &Panel::PointerMoved);
 
     const ToolbarEntry* entry = FindToolbarEntry(closeIndex);

@@ -41,6 +41,12 @@ void ToolbarImage::mousePressEvent(QMouseEvent* event)
     m_pressed = event->button() == Qt::LeftButton;
 }
 
+void ToolbarImage::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // Qt's default would take the second press for a new click and run the action again.
+    m_pressed = false;
+}
+
 void ToolbarImage::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton &&

@@ -6,7 +6,8 @@
 namespace qev {
 
 // One toolbar image `CommandOption(index)`: shows its 48 x 48 picture and tooltip, reports
-// pointer moves over it and left-button clicks.
+// pointer moves over it and left-button clicks. A double-click is one click: its second press
+// does nothing.
 class ToolbarImage : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

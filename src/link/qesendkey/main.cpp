@@ -2,12 +2,14 @@
 // title, and waits until the window has carried it out.
 
 #include "link/KeyCommand.h"
+#include "platform/ChannelFolder.h"
 #include "platform/KeyFrameCodec.h"
 #include "platform/KeyFrameSender.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int Delivered = 0;
 constexpr int NoWindow = 1;
 constexpr int Misuse = 2;
 constexpr int NotAnswered = 3;
+constexpr int UnsafeFolder = 4;
 
 const char* const Usage =
     "usage: qesendkey [--timeout SECONDS] TITLE TEXT\n"
@@ -24,12 +27,14 @@ const char* const Usage =
     "arrow or 123_1 for Shift+F12) to the window whose title is exactly TITLE, and waits\n"
     "until the window has carried it out, including any question the command asks.\n"
     "\n"
-    "  --timeout SECONDS  give up when no answer has come after SECONDS (default: wait)\n"
+    "  --timeout SECONDS  give up when no answer has come after SECONDS; 0 or no option:\n"
+    "                     wait as long as it takes\n"
     "  --help             show this text\n"
     "  --                 end of options (for a TITLE that begins with --)\n"
     "\n"
     "Exit status: 0 delivered, 1 no window has that title, 2 misuse,\n"
-    "3 the connection broke or no answer came in time.\n";
+    "3 the connection broke or no answer came in time,\n"
+    "4 the key-command folder is not safe to use (nothing was sent).\n";
 
 int Misused(const char* why)
 {
@@ -59,7 +64,8 @@ int main(int argc, char* argv[])
             // Written so that "nan" fails it too.
             if (!ok || !(seconds >= 0 && seconds <= 86400))
                 return Misused("--timeout needs a number of seconds from 0 to 86400");
-            timeoutMs = int(seconds * 1000);
+            // No limit for 0; otherwise at least a millisecond, so a tiny limit is still one.
+            timeoutMs = seconds == 0 ? -1 : std::max(1, int(seconds * 1000));
             continue;
         }
         if (argument == QStringLiteral("--")) {
@@ -85,6 +91,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "qesendkey: no window has the title \"%s\"\n",
                      positional[0].toLocal8Bit().constData());
         return NoWindow;
+    case qev::SendResult::UnsafeFolder:
+        std::fprintf(stderr,
+                     "qesendkey: the key-command folder \"%s\" is not safe to use (it must be a "
+                     "folder of your own that nobody else can open); nothing was sent\n",
+                     qev::ChannelFolderPath().toLocal8Bit().constData());
+        return UnsafeFolder;
     case qev::SendResult::Failed:
         break;
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr qsizetype ReadBufferBytes = FrameHeaderBytes + MaxFrameBytes;
 // Answers a peer has not taken yet; past this, its further frames wait in the socket.
 constexpr qsizetype AnswerBufferBytes = 64 * 1024;
+// Frames handled in one turn of the event loop.
+constexpr int FramesPerTurn = 16;
 } // namespace
 
 ChannelConnection::ChannelConnection(int fd, KeyChannel::Receiver receiver, int frameTimeoutMs)
@@ -26,6 +28,9 @@ ChannelConnection::ChannelConnection(int fd, KeyChannel::Receiver receiver, int 
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(frameTimeoutMs);
     connect(&m_deadline, &QTimer::timeout, this, &ChannelConnection::Shut);
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, &ChannelConnection::ReadFrames);
     connect(m_readable, &QSocketNotifier::activated, this, &ChannelConnection::ReadFrames);
 }
 
@@ -50,6 +55,7 @@ void ChannelConnection::Shut()
     }
     m_closed = true;
     m_deadline.stop();
+    m_nextTurn.stop();
     m_readable->setEnabled(false);
     if (m_writable)
         m_writable->setEnabled(false);
@@ -66,7 +72,13 @@ void ChannelConnection::ReadFrames()
     if (m_busy || m_closed)
         return;
     const QPointer<ChannelConnection> alive(this);
-    while (alive && !m_closed) {
+    for (int handled = 0; alive && !m_closed; ++handled) {
+        if (handled == FramesPerTurn) {
+            // The rest waits for the next turn; reading stays off until then.
+            m_readable->setEnabled(false);
+            m_nextTurn.start();
+            return;
+        }
         Pull();
         KeyFrame frame;
         const KeyFrameReader::Status status = m_reader.Next(frame);

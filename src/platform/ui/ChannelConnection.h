@@ -13,8 +13,9 @@ namespace qev {
 
 // One accepted connection of the key-command listener: reads its frames one after another,
 // hands each to the receiver, answers it, and closes itself on a broken or late frame or when
-// the peer has gone (after handling the frames that had arrived whole). It deletes itself
-// (later) once closed.
+// the peer has gone (after handling the frames that had arrived whole). A few frames are
+// handled per turn of the event loop, so a peer that sends many at once never holds up other
+// peers, real keys or repaints. It deletes itself (later) once closed.
 class ChannelConnection : public QObject
 {
     Q_OBJECT
@@ -54,6 +55,7 @@ private:
     QSocketNotifier* m_readable;
     QSocketNotifier* m_writable = nullptr;
     QTimer m_deadline;
+    QTimer m_nextTurn; // continues with frames already received, after other events
     bool m_busy = false;
     bool m_shutWhenAnswered = false;
     bool m_closed = false;

@@ -5,8 +5,11 @@
 #include "platform/ui/ChannelConnection.h"
 
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -61,9 +64,38 @@ quint64 InodeOf(const QByteArray& path)
     return lstat(path.constData(), &info) == 0 ? quint64(info.st_ino) : 0;
 }
 
+// Holds an exclusive lock on a file for as long as it lives (nothing when it cannot be made:
+// then the caller goes on without it, as before locks existed).
+class FileLock
+{
+public:
+    explicit FileLock(const QByteArray& path)
+        : m_fd(::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {
+        if (m_fd >= 0) {
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
-SocketKeyChannel::SocketKeyChannel() = default;
+SocketKeyChannel::SocketKeyChannel()
+{
+    m_retry.setInterval(DefaultRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &SocketKeyChannel::TryTakeOver);
+}
 
 SocketKeyChannel::~SocketKeyChannel()
 {
@@ -76,35 +108,82 @@ bool SocketKeyChannel::Listen(const QString& title, Receiver receiver)
     const std::optional<QString> folder = ChannelFolder(true);
     if (!folder)
         return false;
-    const QString path = *folder + u'/' + ChannelNameFor(title);
-    const QByteArray native = QFile::encodeName(path);
+    m_title = title;
+    m_path = *folder + u'/' + ChannelNameFor(title);
+    m_receiver = std::move(receiver);
+    switch (TakeTitle()) {
+    case Take::Taken:
+        return true;
+    case Take::Held:
+        // Wait for the holder to end: its socket file goes when it closes its channel, and a
+        // holder that ended without closing is found by looking now and then.
+        m_watcher = new QFileSystemWatcher({*folder}, this);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+                &SocketKeyChannel::TryTakeOver);
+        m_retry.start();
+        return true;
+    case Take::Failed:
+        break;
+    }
+    m_title.clear();
+    m_path.clear();
+    m_receiver = nullptr;
+    return false;
+}
+
+SocketKeyChannel::Take SocketKeyChannel::TakeTitle()
+{
+    const QByteArray native = QFile::encodeName(m_path);
     const std::optional<sockaddr_un> address = SocketAddressOf(native);
     if (!address)
-        return false;
+        return Take::Failed;
+    const FileLock lock(native + ".lock");
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
+        return Take::Failed;
     // Bound right at the path, so that an existing file makes bind() fail instead of being
     // replaced; only a file nobody listens behind is taken over.
     bool bound = Bind(fd, *address);
-    if (!bound && errno == EADDRINUSE && !SomeoneListens(*address)) {
+    if (!bound && errno == EADDRINUSE) {
+        if (SomeoneListens(*address)) {
+            ::close(fd);
+            return Take::Held;
+        }
         ::unlink(native.constData());
         bound = Bind(fd, *address);
     }
+    // Listening starts before the lock is released, so that the next window to look finds a
+    // live listener here and leaves the socket alone.
     if (!bound || ::chmod(native.constData(), 0600) != 0 || ::listen(fd, MaxConnections) != 0) {
         if (bound)
             ::unlink(native.constData());
         ::close(fd);
-        return false;
+        return Take::Failed;
     }
     m_listenFd = fd;
     m_socketInode = InodeOf(native);
     m_acceptor = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_acceptor, &QSocketNotifier::activated, this, &SocketKeyChannel::AcceptConnections);
-    m_title = title;
-    m_path = path;
-    m_receiver = std::move(receiver);
-    return true;
+    return Take::Taken;
+}
+
+void SocketKeyChannel::TryTakeOver()
+{
+    if (!IsWaiting() || IsListening())
+        return;
+    const Take taken = ChannelFolder(false) ? TakeTitle() : Take::Held;
+    if (taken == Take::Held)
+        return;
+    StopWaiting();
+    if (taken == Take::Taken)
+        emit TitleTaken();
+}
+
+void SocketKeyChannel::StopWaiting()
+{
+    m_retry.stop();
+    delete m_watcher;
+    m_watcher = nullptr;
 }
 
 void SocketKeyChannel::AcceptConnections()
@@ -122,7 +201,7 @@ void SocketKeyChannel::AcceptConnections()
             ::close(fd);
             continue;
         }
-        auto* connection = new ChannelConnection(fd, m_receiver, FrameTimeoutMs);
+        auto* connection = new ChannelConnection(fd, m_receiver, m_frameTimeoutMs);
         m_connections.push_back(connection);
         connect(connection, &ChannelConnection::Closed, this, &SocketKeyChannel::Forget);
         connection->Start();
@@ -136,8 +215,13 @@ void SocketKeyChannel::Forget(ChannelConnection* connection)
 
 bool SocketKeyChannel::Close()
 {
-    if (m_listenFd < 0)
+    StopWaiting();
+    if (m_listenFd < 0) {
+        m_title.clear();
+        m_path.clear();
+        m_receiver = nullptr;
         return true;
+    }
     for (ChannelConnection* connection : std::vector(m_connections))
         connection->Shut();
     delete m_acceptor;

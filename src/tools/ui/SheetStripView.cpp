@@ -61,4 +61,6 @@ void SheetStripView::mousePressEvent(QMouseEvent* event)
         m_toolSheet.Click(onTools);
 }
 
+void SheetStripView::mouseDoubleClickEvent(QMouseEvent*) {}
+
 } // namespace qev

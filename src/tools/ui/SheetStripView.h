@@ -10,7 +10,8 @@ class ToolSheet;
 // `PictureImg`: the strip that shows the tile page `PictureA` with the selection marker
 // `Shape2`, and the tool sheet `PictureB` beneath it, scrolled by the palette's value in whole
 // cells. A press of any button on the page selects and places a tile; on the tool sheet it
-// runs the cell.
+// runs the cell. The second press of a double-click does nothing, so a double-click places
+// once and undo can take it back.
 class SheetStripView : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Palette& m_palette;

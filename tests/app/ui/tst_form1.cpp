@@ -57,15 +57,26 @@ struct Window
         QTest::keyClick(form->windowHandle(), key, modifiers);
     }
     // Turns the wheel over a control, as the window receives it.
-    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false)
+    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint inWindow = over->mapTo(form.get(), at);
         QWheelEvent wheel(inWindow, over->mapToGlobal(at), {},
-                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->windowHandle(), &wheel);
     }
     void MoveOver(QWidget* widget, QPoint at = {5, 5}) { QTest::mouseMove(widget, at); }
+    // A double-click as the window system delivers it: a click, then the second press as a
+    // double-click event, then its release.
+    void DoubleClick(QWidget* widget, QPoint at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &second);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
 
     TestFolders folders;
     FakeServices fakes{folders.Folders()};
@@ -101,12 +112,8 @@ private slots:
             {11, {0, 16}},  {10, {48, 16}},  {9, {96, 16}},    {3, {144, 16}}, {7, {192, 16}},
             {8, {240, 16}}, {4, {288, 16}},  {2, {648, 16}},   {1, {696, 16}}, {0, {744, 16}},
             {6, {8, 517}},  {13, {64, 517}}, {12, {120, 517}}, {5, {176, 517}}};
-        for (const auto& [index, position] : images) {
+        for (const auto& [index, position] : images)
             QCOMPARE(f.CommandOption(index)->geometry(), QRect(position, QSize(48, 48)));
-            QVERIFY(!f.CommandOption(index)->toolTip().isEmpty());
-        }
-        QCOMPARE(f.CommandOption(5)->toolTip(),
-                 QStringLiteral("作成した地図画像をPngファイルで保存してフォトアプリで開きます"));
         QCOMPARE(f.SettingsPanelM1()->pos(), QPoint(416, 64));
         QCOMPARE(f.FilePanelM0()->pos(), QPoint(0, 0));
         QVERIFY(f.SettingsPanelM1()->isHidden() && f.FilePanelM0()->isHidden());
@@ -117,6 +124,39 @@ private slots:
         QCOMPARE(f.CommandOption(21)->parentWidget(), f.SettingsPanelM1());
         QVERIFY(f.Picture4()->hasFocus());
         QVERIFY(f.LabelLnk()->isHidden());
+    }
+
+    void ToolbarImagesHaveTheirTooltips_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("0") << 0 << QStringLiteral("設定");
+        QTest::newRow("1") << 1 << QStringLiteral("説明書");
+        QTest::newRow("2") << 2 << QStringLiteral("Pellwick♪ホームページへアクセスします");
+        QTest::newRow("3") << 3 << QStringLiteral("コピー");
+        QTest::newRow("4") << 4 << QStringLiteral("印刷");
+        QTest::newRow("5") << 5
+                           << QStringLiteral(
+                                  "作成した地図画像をPngファイルで保存してフォトアプリで開きます");
+        QTest::newRow("6") << 6 << QStringLiteral("装飾文字を作成して貼り付ける");
+        QTest::newRow("7") << 7 << QStringLiteral("元に戻す");
+        QTest::newRow("8") << 8 << QStringLiteral("プレビュー");
+        QTest::newRow("9") << 9 << QStringLiteral("保存");
+        QTest::newRow("10") << 10 << QStringLiteral("開く");
+        QTest::newRow("11") << 11 << QStringLiteral("新規");
+        QTest::newRow("12") << 12
+                            << QStringLiteral(
+                                   "作成した地図画像をbmpファイルで保存してペイントで編集する");
+        QTest::newRow("13") << 13 << QStringLiteral("アイコン画像を作成して貼り付ける");
+        QTest::newRow("20") << 20 << QStringLiteral("閉じる");
+        QTest::newRow("21") << 21 << QStringLiteral("閉じる");
+    }
+    void ToolbarImagesHaveTheirTooltips()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, tooltip);
+        Window e;
+        QCOMPARE(e.form->CommandOption(index)->toolTip(), tooltip);
     }
 
     void StartUpPreparesFoldersAndTheChannel()
@@ -366,8 +406,20 @@ private slots:
         e.Turn(f.Picture4(), {50, 470}, -120); // lowest fifth of the window: horizontal
         QCOMPARE(f.HScroll1()->value(), 5);
         QCOMPARE(f.Picture4()->CanvasOrigin(), QPoint(-160, 0));
+        // An event without rotation (a touchpad ending its gesture) is no wheel message.
         e.Turn(f.Picture4(), {50, 470}, 0);
+        QCOMPARE(f.HScroll1()->value(), 5);
+        // Small turns add up to a notch: one message per 120 units, however they come.
+        for (int i = 0; i < 3; ++i)
+            e.Turn(f.Picture4(), {50, 470}, 40);
         QCOMPARE(f.HScroll1()->value(), 0);
+        e.Turn(f.Picture4(), {50, 50}, -100);
+        QCOMPARE(f.VScroll1()->value(), 0);
+        e.Turn(f.Picture4(), {50, 50}, -20);
+        QCOMPARE(f.VScroll1()->value(), 5);
+        // Alt turns the wheel sideways on X11; it still scrolls as the wheel does.
+        e.Turn(f.Picture4(), {50, 50}, 120, true, Qt::AltModifier);
+        QCOMPARE(f.VScroll1()->value(), 0);
         // A horizontal wheel does nothing; a scroll bar does not scroll by itself as well.
         e.Turn(f.Picture4(), {50, 50}, -120, true);
         QCOMPARE(f.VScroll1()->value(), 0);
@@ -442,6 +494,26 @@ private slots:
         QCOMPARE(e.fakes.launcher.started.size(), 1);
         QCOMPARE(e.fakes.launcher.started.first().program, program + QStringLiteral("/qezamie"));
         QVERIFY(!e.Canvas().PictureUndo().IsEmpty()); // the text-image maker took a snapshot
+    }
+
+    // The second press of a double-click is no second click: a tile is placed once (so undo
+    // takes it back) and a toolbar action runs once.
+    void DoubleClickCountsOnce()
+    {
+        Window e;
+        Form1& f = *e.form;
+        SheetStripView* strip = f.Picture3()->Strip();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 10)); // tile (1, 0)
+        e.Canvas().SetCursorPos({32, 0});
+        e.DoubleClick(strip, QPoint(70, 10)); // tile (2, 0)
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(2, 0, 0));
+        QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), qRgb(255, 255, 255));
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), CellColour(1, 0, 0));
+
+        e.folders.Write(QStringLiteral("bin/qezamie"), "x");
+        e.DoubleClick(f.CommandOption(13), QPoint(10, 10));
+        QCOMPARE(e.fakes.launcher.started.size(), 1);
     }
 
     void KeyCommandsReachTheKeyHandler()

@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("delivered") << QStringList{Title, "38_0"} << 0 << 1 << QByteArray();
         QTest::newRow("delivered with --timeout")
             << QStringList{"--timeout", "2.5", Title, "38_0"} << 0 << 1 << QByteArray();
+        QTest::newRow("--timeout 0 waits as long as it takes")
+            << QStringList{"--timeout", "0", Title, "38_0"} << 0 << 1 << QByteArray();
         QTest::newRow("negative number as text")
             << QStringList{Title, "-1_0"} << 0 << 1 << QByteArray();
         QTest::newRow("title after --")
@@ -174,8 +176,8 @@ private slots:
         QVERIFY2(said.contains(says), said.constData());
     }
 
-    // A window that keeps the frame for 3 s (a question nobody answers): with --timeout 1 the
-    // tool gives up with status 3 after a second, while the window is still busy.
+    // A window that keeps the frame (a question nobody answers) until the tool has ended: with
+    // --timeout the tool gives up with status 3 after that time, while the window is still busy.
     void GivesUpWhenTheWindowDoesNotAnswer()
     {
         QProcess process;
@@ -185,16 +187,31 @@ private slots:
         bool endedWhileHeld = false;
         SocketKeyChannel channel;
         QVERIFY(channel.Listen(Title, [&](const KeyFrame&) {
-            Pause(3000);
-            endedWhileHeld = process.state() == QProcess::NotRunning;
+            endedWhileHeld =
+                QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
         }));
         clock.start();
-        process.start(Program(), {"--timeout", "1", Title, "38_0"});
+        process.start(Program(), {"--timeout", "0.3", Title, "38_0"});
         QVERIFY(WaitFor(process));
         QCOMPARE(process.exitCode(), 3);
-        QVERIFY(endedWhileHeld);
-        QVERIFY2(endedAfter >= 950, qPrintable(QString::number(endedAfter)));
+        QTRY_VERIFY(endedWhileHeld);
+        QVERIFY2(endedAfter >= 300, qPrintable(QString::number(endedAfter)));
         QVERIFY(process.readAllStandardError().contains("did not answer"));
+    }
+
+    // A channel folder that others could have put a socket into is not used: the tool says so
+    // in its own words and sends nothing.
+    void UnsafeFolderIsToldApart()
+    {
+        int calls = 0;
+        SocketKeyChannel channel;
+        QVERIFY(channel.Listen(Title, [&](const KeyFrame&) { ++calls; }));
+        QVERIFY(MakeChannelFolderUnsafe(*m_runtime, UnsafeFolder::Mode, 0755));
+        const Run run = SendKey({Title, "38_0"});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains("not safe"), run.err.constData());
+        QVERIFY(!run.err.contains("no window"));
+        QCOMPARE(calls, 0);
     }
 
 private:

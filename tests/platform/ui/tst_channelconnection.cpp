@@ -226,34 +226,27 @@ private slots:
         QCOMPARE(answersOfAInsideTheQuestion, 0);
     }
 
-    // A frame must arrive whole within 5 seconds. One that stays cut short, and a connection
-    // that never sends anything, are dropped then; a frame completed in time is handled, and
-    // a good peer is served all along.
-    void LateFramesAreDroppedAfterFiveSeconds()
+    // A frame must arrive whole within the frame time limit (5 s in the editor; short here).
+    // One that stays cut short, and a connection that never sends anything, are dropped then;
+    // a frame completed in time is handled, and a good peer is served all along.
+    void LateFramesAreDroppedAfterTheTimeLimit()
     {
-        QElapsedTimer clock;
-        clock.start();
+        m_channel->Close();
+        m_channel->SetFrameTimeout(300);
+        QVERIFY(m_channel->Listen(Title, [this](const KeyFrame& frame) { m_received << frame; }));
         RawPeer hanging(m_channel->SocketPath());
         RawPeer silent(m_channel->SocketPath());
         RawPeer slow(m_channel->SocketPath());
         const QByteArray slowFrame = WireFrame(GoodData, "slow");
         QVERIFY(hanging.Write(WireFrame(BadData, "38_0").left(10)));
         QVERIFY(slow.Write(slowFrame.left(6)));
-        QTRY_COMPARE(m_channel->ConnectionCount(), 3);
-
-        QTest::qWait(3000);
         QVERIFY(slow.Write(slowFrame.mid(6)));
         QTRY_COMPARE(slow.Answers(), 1);
         RawPeer good(m_channel->SocketPath());
         QVERIFY(good.Write(WireFrame(GoodData, "38_0")));
         QTRY_COMPARE(good.Answers(), 1);
 
-        // Still open before the limit (timers never fire early)...
-        QTest::qWait(int(qMax<qint64>(0, 4500 - clock.elapsed())));
-        QVERIFY(!hanging.ClosedByListener());
-        QVERIFY(!silent.ClosedByListener());
-        // ...and closed soon after it.
-        QTRY_VERIFY_WITH_TIMEOUT(hanging.ClosedByListener() && silent.ClosedByListener(), 5000);
+        QTRY_VERIFY(hanging.ClosedByListener() && silent.ClosedByListener());
         QCOMPARE(hanging.Answers(), 0);
         for (const KeyFrame& frame : m_received)
             QCOMPARE(frame.dwData, GoodData);

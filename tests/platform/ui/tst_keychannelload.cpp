@@ -189,6 +189,35 @@ private slots:
         }
     }
 
+    // A sender that pipelines a flood of frames on one connection does not hold up another
+    // sender: a single command sent while the flood runs is handled long before the flood ends,
+    // and the flood's frames are still all handled, in order, once each.
+    void PipeliningSenderDoesNotHoldUpOthers()
+    {
+        constexpr int Count = 200000;
+        constexpr quint32 Single = 0xFFFFFFFF;
+        QList<quint32> flood;
+        int floodWhenSingleArrived = -1;
+        SocketKeyChannel channel;
+        QVERIFY(channel.Listen(Title, [&](const KeyFrame& frame) {
+            if (frame.dwData == Single)
+                floodWhenSingleArrived = int(flood.size());
+            else
+                flood << frame.dwData;
+        }));
+        const std::unique_ptr<QProcess> sender =
+            StartFlood(QStringLiteral("--pipelined"), Count, 0);
+        QTRY_VERIFY(!flood.isEmpty());
+        QCOMPARE(SendFromThread(Title, KeyFrame{Single, "38_0"}), SendResult::Delivered);
+        QVERIFY(Finished(*sender));
+        QCOMPARE(sender->exitCode(), 0);
+        QVERIFY2(floodWhenSingleArrived >= 0 && floodWhenSingleArrived < Count / 2,
+                 qPrintable(QString::number(floodWhenSingleArrived)));
+        QCOMPARE(flood.size(), Count);
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(flood[i], quint32(i));
+    }
+
 private:
     std::unique_ptr<PrivateRuntimeFolder> m_runtime;
 };

@@ -1,6 +1,11 @@
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/QtModalRunner.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -113,6 +118,89 @@ private slots:
             box->reject();
         });
         QCOMPARE(dialogs.InputBox(QStringLiteral("文字入力"), QStringLiteral("文字")), QString());
+    }
+
+    // The open-file dialog shows only the filter's pictures, in any letter case, and returns
+    // the chosen file or nothing.
+    void OpenFileDialogFiltersAndAnswers()
+    {
+        qev::test::TestFolders folders;
+        for (const char* name : {"a.png", "B.JPG", "c.Bmp", "notes.txt"})
+            folders.Write(QString::fromLatin1(name), "x");
+        QtDialogs dialogs;
+        QDir::setCurrent(folders.Root());
+        OpenFileRequest request;
+        request.filter = QStringLiteral("ピクチャ (*.bmp;*.jpg;*.png;*.gif;*.ico)|"
+                                        "*.bmp;*.jpg;*.png;*.gif;*.ico");
+        request.flags = OpenFileReadOnly;
+        QStringList filters;
+        bool readOnly = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            readOnly = dialog->testOption(QFileDialog::ReadOnly);
+            dialog->selectFile(QStringLiteral("B.JPG"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const std::optional<QString> chosen = dialogs.OpenFile(request);
+        QCOMPARE(chosen, std::optional<QString>(folders.Root() + QStringLiteral("/B.JPG")));
+        QCOMPARE(filters.size(), 1);
+        QVERIFY(filters[0].startsWith(QStringLiteral("ピクチャ (")));
+        QVERIFY(filters[0].contains(QStringLiteral("*.[jJ][pP][gG]")));
+        QVERIFY(readOnly);
+
+        WhenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+        QCOMPARE(dialogs.OpenFile(request), std::nullopt);
+    }
+
+    // The colour dialog starts from the colour last chosen in it, black at first; Cancel gives
+    // nothing and forgets nothing.
+    void ColourDialogStartsFromItsLastColour()
+    {
+        QtDialogs dialogs;
+        QList<QColor> startedWith;
+        const auto choose = [&](const QColor& colour) {
+            WhenOpen<QColorDialog>([&startedWith, colour](QColorDialog* dialog) {
+                startedWith << dialog->currentColor();
+                if (colour.isValid()) {
+                    dialog->setCurrentColor(colour);
+                    dialog->accept();
+                } else {
+                    dialog->reject();
+                }
+            });
+        };
+        choose(QColor(0, 128, 255));
+        QCOMPARE(dialogs.ChooseColour(), std::optional<Colour>(Colour(0xFF8000)));
+        choose(QColor());
+        QCOMPARE(dialogs.ChooseColour(), std::nullopt);
+        choose(QColor(1, 2, 3));
+        QCOMPARE(dialogs.ChooseColour(), std::optional<Colour>(Colour(0x030201)));
+        QCOMPARE(startedWith, (QList<QColor>{Qt::black, QColor(0, 128, 255), QColor(0, 128, 255)}));
+    }
+
+    // A window run modally: the call returns when the window hides itself, keeping the window,
+    // or when it is destroyed; a minimised window is still open.
+    void ModalRunnerReturnsWhenTheWindowHides()
+    {
+        QtModalRunner runner;
+        QDialog window;
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            seen << QStringLiteral("shown %1").arg(window.isVisible());
+            window.showMinimized();
+            QTimer::singleShot(50, [&] {
+                seen << QStringLiteral("minimised %1").arg(window.isVisible());
+                window.hide();
+            });
+        });
+        runner.RunModal(window);
+        QCOMPARE(seen, QStringList({"shown 1", "minimised 1"}));
+        QVERIFY(!window.isVisible());
+
+        auto* doomed = new QDialog;
+        doomed->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, doomed, &QWidget::close);
+        runner.RunModal(*doomed);
     }
 };
 

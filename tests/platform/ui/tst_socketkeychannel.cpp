@@ -9,8 +9,12 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -164,25 +168,96 @@ private slots:
         QCOMPARE(calls, delivered ? 1 : 0);
     }
 
-    void SecondListenerLeavesTheFirstAlone()
+    // A second window under a title already held leaves the first alone and waits; it takes
+    // the title as soon as the first closes its channel (the folder is watched, so no retry
+    // interval passes first).
+    void SecondWindowTakesTheTitleWhenTheFirstEnds()
     {
         int first = 0;
         int second = 0;
         SocketKeyChannel one;
         SocketKeyChannel two;
+        two.SetRetryInterval(3600 * 1000);
         QVERIFY(one.Listen(Title, [&](const KeyFrame&) { ++first; }));
-        QVERIFY(!two.Listen(Title, [&](const KeyFrame&) { ++second; }));
+        QVERIFY(two.Listen(Title, [&](const KeyFrame&) { ++second; }));
         QVERIFY(!two.IsListening());
+        QVERIFY(two.IsWaiting());
         QVERIFY(QFileInfo::exists(one.SocketPath()));
         QCOMPARE(SendFromThread(Title, Up), SendResult::Delivered);
         QCOMPARE(first, 1);
 
-        // Once the first has gone, the title is free.
+        QSignalSpy taken(&two, &SocketKeyChannel::TitleTaken);
         QVERIFY(one.Close());
-        QVERIFY(two.Listen(Title, [&](const KeyFrame&) { ++second; }));
+        QTRY_VERIFY(two.IsListening());
+        QCOMPARE(taken.size(), 1);
+        QVERIFY(!two.IsWaiting());
         QCOMPARE(SendFromThread(Title, Up), SendResult::Delivered);
         QCOMPARE(first, 1);
         QCOMPARE(second, 1);
+    }
+
+    // A holder that ended without closing its channel leaves its socket behind: the waiting
+    // window finds it stale when it next looks, and takes the title.
+    void WaitingWindowTakesTheTitleOfAWindowThatDied()
+    {
+        const std::optional<QString> folder = ChannelFolder(true);
+        QVERIFY(folder);
+        auto holder = std::make_unique<SilentListener>(*folder + u'/' + ChannelNameFor(Title));
+        QVERIFY(holder->IsValid());
+        int calls = 0;
+        SocketKeyChannel channel;
+        channel.SetRetryInterval(20);
+        QVERIFY(channel.Listen(Title, [&](const KeyFrame&) { ++calls; }));
+        QVERIFY(channel.IsWaiting());
+        holder.reset(); // ends without removing its socket file
+        QTRY_VERIFY(channel.IsListening());
+        QCOMPARE(SendFromThread(Title, Up), SendResult::Delivered);
+        QCOMPARE(calls, 1);
+    }
+
+    // Windows starting at the same instant over a stale socket: exactly one takes the title, the
+    // others wait. Taking over happens under the title's lock, which a window holds while it
+    // looks, replaces the file and starts listening.
+    void OnlyOneOfManyTakesAStaleTitle()
+    {
+        const std::optional<QString> folder = ChannelFolder(true);
+        QVERIFY(folder);
+        const QString path = *folder + u'/' + ChannelNameFor(Title);
+        {
+            SilentListener ended(path);
+        } // a stale socket file stays behind
+        QVERIFY(QFileInfo::exists(path));
+
+        // While the lock is held elsewhere, nobody touches the file.
+        const int lock = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX), 0);
+        std::vector<std::unique_ptr<QProcess>> windows;
+        for (int i = 0; i < 6; ++i) {
+            windows.push_back(std::make_unique<QProcess>());
+            windows.back()->start(QStringLiteral(TITLEHOLDER_PATH), {Title});
+        }
+        for (auto& window : windows)
+            QVERIFY(window->waitForStarted());
+        Pause(300);
+        for (auto& window : windows)
+            QCOMPARE(window->bytesAvailable(), 0);
+        ::close(lock);
+
+        int listening = 0;
+        for (auto& window : windows) {
+            QTRY_VERIFY(window->canReadLine());
+            const QByteArray first = window->readLine().trimmed();
+            QVERIFY2(first == "listening" || first == "waiting", first.constData());
+            listening += first == "listening";
+        }
+        QCOMPARE(listening, 1);
+        QCOMPARE(SendFromThread(Title, Up), SendResult::Delivered);
+        for (auto& window : windows) {
+            window->closeWriteChannel();
+            QVERIFY(window->waitForFinished());
+        }
     }
 
     // A listener that is alive but does not take connections now (busy, or its queue of waiting
@@ -206,7 +281,9 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
         SocketKeyChannel channel;
-        QVERIFY(!channel.Listen(Title, [](const KeyFrame&) {}));
+        QVERIFY(channel.Listen(Title, [](const KeyFrame&) {}));
+        QVERIFY(!channel.IsListening());
+        QVERIFY(channel.IsWaiting());
         struct stat after = {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino); // the same socket, not a new one
@@ -301,7 +378,7 @@ private slots:
         QVERIFY(MakeChannelFolderUnsafe(*m_runtime, kind, mode_t(mode)));
         QVERIFY(QFileInfo::exists(earlier.SocketPath())); // still reachable through the link
 
-        QCOMPARE(SendFromThread(Title, Up), SendResult::NoWindow);
+        QCOMPARE(SendFromThread(Title, Up), SendResult::UnsafeFolder);
         QCOMPARE(calls, 0);
 
         SocketKeyChannel later;

@@ -1,0 +1,206 @@
+// The editor without a window: the order of the start-up and exit sequences, and what each
+// toolbar image does, with the window's part recorded by a stand-in.
+
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "app/ToolbarDispatch.h"
+#include "platform/PictureFile.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+
+#include <QTest>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+// Records the window's steps and requests in order.
+class WindowStandIn : public MainWindow, public WindowLifecycle
+{
+public:
+    QStringList steps;
+
+    void HideHighlight() override { steps << QStringLiteral("hide highlight"); }
+    void FocusCanvas() override { steps << QStringLiteral("focus canvas"); }
+    void ShowFilePanel(int index) override { steps << QStringLiteral("file panel %1").arg(index); }
+    void ShowPreview() override { steps << QStringLiteral("preview"); }
+    void Print() override { steps << QStringLiteral("print"); }
+
+    void ShowVersionText(const QString& text) override
+    {
+        steps << QStringLiteral("version ") + text;
+    }
+    void CreatePreviewWindow() override { steps << QStringLiteral("create preview"); }
+    void CreateFillCellDialog() override { steps << QStringLiteral("create fill dialog"); }
+    void LayOutCanvasArea() override { steps << QStringLiteral("canvas area"); }
+    void LayOutPaletteArea() override { steps << QStringLiteral("palette area"); }
+    void PlacePanels() override { steps << QStringLiteral("panels"); }
+    void ShowDataFolder(const QString& text) override { steps << QStringLiteral("data ") + text; }
+    void ShowTorkaBanner(const QString& text) override
+    {
+        steps << QStringLiteral("banner ") + text;
+    }
+    void ClosePreviewWindow() override { steps << QStringLiteral("close preview"); }
+    void CloseFillCellDialog() override { steps << QStringLiteral("close fill dialog"); }
+};
+
+struct Fixture
+{
+    explicit Fixture(const QString& commandLine = {})
+    {
+        fakes.fontList.names = {QStringLiteral("Zeta"), QStringLiteral("IPAGothic"),
+                                QStringLiteral("alpha")};
+        fakes.fontList.families.insert(QStringLiteral("ＭＳ ゴシック"),
+                                       QStringLiteral("IPAGothic"));
+        fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
+        editor = std::make_unique<Editor>(fakes.services, commandLine);
+    }
+
+    TestFolders folders;
+    FakeServices fakes{folders.Folders()};
+    std::unique_ptr<Editor> editor;
+    WindowStandIn window;
+};
+
+} // namespace
+
+class TestEditorSequences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void StartUpRunsItsStepsInOrder()
+    {
+        Fixture f;
+        Editor& e = *f.editor;
+        e.RunStartUp(f.window);
+        const QString data = f.folders.Home() + QStringLiteral("/地図_Data");
+        QCOMPARE(f.window.steps, QStringList({QStringLiteral("version Ver. 24.00     "),
+                                              "create preview", "create fill dialog", "canvas area",
+                                              "palette area", "panels", "data " + data + u'/'}));
+        QVERIFY(f.fakes.keyChannel.listening); // the hook came first
+        QCOMPARE(e.Folders().settings, f.folders.Settings());
+        QVERIFY(QFileInfo(data).isDir());
+        // The font list, sorted without regard to case, with the window's font chosen.
+        QCOMPARE(e.StampFonts().Entries(), QStringList({"alpha", "IPAGothic", "Zeta"}));
+        QCOMPARE(e.StampFonts().Name(), QStringLiteral("IPAGothic"));
+        // The map: 12 x 10 cells from the size fields, the cursor at the top-left cell.
+        QCOMPARE(e.Canvas().SizeText(0), QStringLiteral("12"));
+        QCOMPARE(e.Canvas().SizeText(1), QStringLiteral("10"));
+        QCOMPARE(e.Canvas().Picture1().Size(), QSize(384, 320));
+        QCOMPARE(e.Canvas().GridLines().size(), 31 + 23);
+        QCOMPARE(e.Offsets().Text(0), QStringLiteral("0"));
+        QVERIFY(!e.PanelState().AnyOpen());
+        QCOMPARE(f.fakes.dialogs.Count(), 0);
+    }
+
+    void TorkaModeShowsTheBanner()
+    {
+        Fixture f(QStringLiteral("torka"));
+        f.editor->RunStartUp(f.window);
+        QCOMPARE(f.window.steps.last(), QStringLiteral("banner [ ♪トゥルカに置く文字画像を作成 ]"));
+    }
+
+    void ExitClosesTheWindowsHandsOverAndEnds_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("handOff");
+        QTest::newRow("stand-alone") << "" << false;
+        QTest::newRow("started by a sibling") << "vtrek" << true;
+    }
+    void ExitClosesTheWindowsHandsOverAndEnds()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, handOff);
+        Fixture f(commandLine);
+        f.editor->RunStartUp(f.window);
+        f.window.steps.clear();
+        f.editor->RunExitSequence(f.window);
+        QCOMPARE(f.window.steps, QStringList({"close preview", "close fill dialog"}));
+        QVERIFY(!f.fakes.keyChannel.listening);
+        QCOMPARE(QFile::exists(f.folders.Settings() + QStringLiteral("/vapp5m.sys")), handOff);
+        QCOMPARE(f.fakes.keyChannel.sent.size(), handOff ? 1 : 0);
+        QCOMPARE(f.fakes.endProcessCalls, 1);
+        QCOMPARE(f.fakes.dialogs.Count(), 0);
+    }
+
+    // Every toolbar image first hides the hover highlight, then runs its action; the images
+    // that open windows go to the main window, the rest act on the editor.
+    void ToolbarImagesRunTheirActions_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("4 print") << 4 << QStringList{"print"};
+        QTest::newRow("8 preview") << 8 << QStringList{"preview"};
+        QTest::newRow("9 save panel") << 9 << QStringList{"file panel 9"};
+        QTest::newRow("10 open panel") << 10 << QStringList{"file panel 10"};
+        QTest::newRow("20 close file panel") << 20 << QStringList{"focus canvas"};
+        QTest::newRow("21 close settings") << 21 << QStringList{"focus canvas"};
+        QTest::newRow("0 settings") << 0 << QStringList{};
+        QTest::newRow("14 no image") << 14 << QStringList{};
+    }
+    void ToolbarImagesRunTheirActions()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, steps);
+        Fixture f;
+        f.editor->RunStartUp(f.window);
+        f.window.steps.clear();
+        ToolbarDispatch dispatch(*f.editor, f.window);
+        dispatch.ClickCommandOption(index);
+        QCOMPARE(f.window.steps, QStringList{QStringLiteral("hide highlight")} + steps);
+    }
+
+    void PanelsOpenAndCloseThroughTheModel()
+    {
+        Fixture f;
+        Editor& e = *f.editor;
+        e.RunStartUp(f.window);
+        ToolbarDispatch dispatch(e, f.window);
+        dispatch.ClickCommandOption(0);
+        QVERIFY(e.PanelState().IsOpen(PanelId::Settings));
+        e.PanelState().SetOpen(PanelId::File, true);
+        // Keys are ignored while a panel is open.
+        e.Keys().HandleKey(39, 0);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(0, 0));
+        dispatch.ClickCommandOption(21);
+        QVERIFY(!e.PanelState().IsOpen(PanelId::Settings));
+        QVERIFY(e.PanelState().IsOpen(PanelId::File));
+        dispatch.ClickCommandOption(20);
+        QVERIFY(!e.PanelState().AnyOpen());
+        e.Keys().HandleKey(39, 0);
+        QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 0));
+    }
+
+    void UndoNewMapCopyAndSiblingsFromTheToolbar()
+    {
+        Fixture f;
+        Editor& e = *f.editor;
+        e.RunStartUp(f.window);
+        ToolbarDispatch dispatch(e, f.window);
+        MapCanvas& canvas = e.Canvas();
+        canvas.TakeUndoSnapshot();
+        canvas.Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        dispatch.ClickCommandOption(3); // copy
+        QCOMPARE(f.fakes.clipboard.pictures.size(), 1);
+        QCOMPARE(f.fakes.clipboard.pictures[0], canvas.Picture1().TakeImage());
+        dispatch.ClickCommandOption(7); // undo
+        QCOMPARE(canvas.Picture1().TakeImage().pixel(5, 5), qRgb(255, 255, 255));
+
+        canvas.Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        f.fakes.dialogs.QueueAnswer(AnswerYes);
+        dispatch.ClickCommandOption(11); // new map
+        QCOMPARE(canvas.Picture1().TakeImage(), Filled({384, 320}, Qt::white));
+
+        f.fakes.dialogs.QueueAnswer(AnswerNo); // ♪ノクリ is not installed
+        dispatch.ClickCommandOption(6);
+        dispatch.ClickCommandOption(1);
+        dispatch.ClickCommandOption(2);
+        QCOMPARE(f.fakes.launcher.opened.size(), 2);
+        QVERIFY(f.fakes.dialogs.AllAnswered());
+    }
+};
+
+QTEST_MAIN(TestEditorSequences)
+#include "tst_editorsequences.moc"

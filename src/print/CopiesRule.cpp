@@ -19,17 +19,23 @@ QString WithinRange(double value)
     return QString::number(value, 'g', 15);
 }
 
+double ValueOf(const QString& text)
+{
+    return NumericValue(Narrow(text));
+}
+
 } // namespace
 
 QString CopiesAfterKey(const QString& text, int keyCode)
 {
-    const int step = keyCode == keys::Up ? 1 : keyCode == keys::Down ? -1 : 0;
-    return WithinRange(RoundHalfEven(NumericValue(text)) + step);
+    if (keyCode != keys::Up && keyCode != keys::Down)
+        return text;
+    return WithinRange(RoundHalfEven(ValueOf(text)) + (keyCode == keys::Up ? 1 : -1));
 }
 
 QString CopiesAfterButton(const QString& text, int index)
 {
-    return WithinRange(NumericValue(text) + (index == 0 ? 1 : -1));
+    return WithinRange(ValueOf(text) + (index == 0 ? 1 : -1));
 }
 
 QString CopiesAtClose(const QString& text)
@@ -45,7 +51,7 @@ QString CopiesAtClose(const QString& text)
 
 int CopiesToPrint(const QString& text)
 {
-    const double value = RoundHalfEven(NumericValue(text));
+    const double value = RoundHalfEven(ValueOf(text));
     if (!(value >= 1))
         return 1;
     return value > MaxCopies ? MaxCopies : int(value);

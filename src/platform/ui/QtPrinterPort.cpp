@@ -1,6 +1,7 @@
 #include "platform/ui/QtPrinterPort.h"
 
 #include "platform/ui/PrintModule.h"
+#include "platform/ui/QtTranslations.h"
 
 namespace qev {
 
@@ -45,8 +46,10 @@ bool QtPrinterPort::SelectPrinter(const QString& name)
 
 void QtPrinterPort::ShowPrinterSetup(const QString& name)
 {
-    if (PrinterPort* port = Module())
+    if (PrinterPort* port = Module()) {
+        LoadStandardDialogTexts();
         port->ShowPrinterSetup(name);
+    }
 }
 
 double QtPrinterPort::PrintableWidthMm()

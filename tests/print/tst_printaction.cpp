@@ -1,0 +1,214 @@
+#include "canvas/MapCanvas.h"
+#include "print/PrintAction.h"
+#include "print/PrintOffsets.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+// Stands in for the dialog's window: each showing runs the next scripted step on the model,
+// which must close it.
+class ScriptedDialog : public PrintDialogHost
+{
+public:
+    void ShowPrintDialog(PrintDialogModel& model) override
+    {
+        ++shown;
+        QVERIFY2(!steps.isEmpty(), "the print dialog was shown without a script");
+        steps.takeFirst()(model);
+    }
+    int shown = 0;
+    QList<std::function<void(PrintDialogModel&)>> steps;
+};
+
+// The print action over a 12 x 10 map with a picture of distinct pixels and two fake printers;
+// the current one is "PDF" (200 mm printable across in portrait, 287 mm in landscape).
+struct Fixture
+{
+    Fixture()
+    {
+        printer.printers = {QStringLiteral("Office_PDF"), QStringLiteral("PDF")};
+        printer.current = QStringLiteral("PDF");
+        QDir().mkpath(settings);
+        canvas.LayOutGrid({1024, 768});
+        SetCells(12, 10);
+    }
+    void SetCells(int columns, int rows)
+    {
+        canvas.SetMapSize(QString::number(columns), QString::number(rows));
+        canvas.Picture1().SetPicture(Patterned(canvas.Picture1().TakeImage().size(), 5));
+    }
+    // Shows the dialog once: `before` acts in it, then it closes with `result`.
+    void Print(qint16 result = 0, std::function<void(PrintDialogModel&)> before = {})
+    {
+        dialog.steps.append([result, before](PrintDialogModel& model) {
+            if (before)
+                before(model);
+            model.ClosePrintDialog(result);
+        });
+        action.Run();
+        QVERIFY(dialog.steps.isEmpty());
+    }
+
+    TestFolders folders;
+    QString settings = folders.Settings();
+    FakePrinterPort printer;
+    FakeDialogs dialogs;
+    MapCanvas canvas;
+    PrintOffsets offsets;
+    ScriptedDialog dialog;
+    PrintAction action{{canvas, offsets, printer, dialogs, settings, QStringLiteral("qevoltrek"),
+                        QStringLiteral("地図"), dialog}};
+};
+
+} // namespace
+
+class TestPrintAction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void PrintsOnePagePerCopyAtTheOffsets_data()
+    {
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<QString>("down");   // TextIchi(0)
+        QTest::addColumn<QString>("across"); // TextIchi(1)
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QPointF>("topLeftMm");
+        QTest::newRow("defaults") << "1"
+                                  << "0"
+                                  << "0" << 1 << QPointF(0, 0);
+        QTest::newRow("three copies, down and left") << "3"
+                                                     << "10"
+                                                     << "-5" << 3 << QPointF(-5, 10);
+        QTest::newRow("fractions") << "2.5"
+                                   << "0.5"
+                                   << "1.25" << 2 << QPointF(1.25, 0.5);
+        QTest::newRow("full-width offsets count as 0") << "１２"
+                                                       << "１０"
+                                                       << "－５" << 12 << QPointF(0, 0);
+        QTest::newRow("empty offsets") << "1"
+                                       << ""
+                                       << "" << 1 << QPointF(0, 0);
+        QTest::newRow("number before letters") << "2x"
+                                               << "3mm"
+                                               << "4,5" << 2 << QPointF(4, 3);
+        QTest::newRow("never more than 999 pages") << "1e9"
+                                                   << "0"
+                                                   << "0" << 999 << QPointF(0, 0);
+        QTest::newRow("offsets beyond any paper") << "1"
+                                                  << "1e999"
+                                                  << "-1e99" << 1 << QPointF(-10000, 10000);
+    }
+    void PrintsOnePagePerCopyAtTheOffsets()
+    {
+        QFETCH(QString, copies);
+        QFETCH(QString, down);
+        QFETCH(QString, across);
+        QFETCH(int, pages);
+        QFETCH(QPointF, topLeftMm);
+        Fixture f;
+        f.offsets.SetText(0, down);
+        f.offsets.SetText(1, across);
+        f.Print(0, [&](PrintDialogModel& model) { model.SetCopiesText(copies); });
+        QCOMPARE(f.printer.printed.size(), 1);
+        const PrintJob& job = f.printer.printed.first().job;
+        QCOMPARE(job.pages, pages);
+        QCOMPARE(job.topLeftMm, topLeftMm);
+        QCOMPARE(job.picture, f.canvas.Picture1().TakeImage());
+        QCOMPARE(job.documentName, QStringLiteral("地図"));
+    }
+
+    void CancelPrintsNothing()
+    {
+        Fixture f;
+        f.Print(1, [](PrintDialogModel& model) { model.Choose(0); });
+        QVERIFY(f.printer.printed.isEmpty());
+        QCOMPARE(f.printer.orientation, PageOrientation::Portrait);
+        // The printer chosen before cancelling is the one the next job uses.
+        f.Print(0);
+        QCOMPARE(f.printer.printed.first().printer, QStringLiteral("Office_PDF"));
+    }
+
+    // The printable width is read in the orientation the printer has when the job starts, and
+    // the orientation a job sets stays for the next one.
+    void OrientationFollowsTheMapAndStaysWithThePrinter_data()
+    {
+        QTest::addColumn<QList<QSize>>("maps"); // cells, printed one after the other
+        QTest::addColumn<QList<int>>("orientations");
+        QTest::newRow("7 x 3 then again") << QList<QSize>{{7, 3}, {7, 3}} << QList<int>{2, 1};
+        QTest::newRow("6 x 3") << QList<QSize>{{6, 3}} << QList<int>{1};
+        QTest::newRow("square, tall") << QList<QSize>{{10, 10}, {3, 24}} << QList<int>{1, 1};
+        QTest::newRow("largest stays landscape")
+            << QList<QSize>{{32, 24}, {32, 24}} << QList<int>{2, 2};
+        QTest::newRow("12 x 10, 7 x 3, 6 x 3, 7 x 3")
+            << QList<QSize>{{12, 10}, {7, 3}, {6, 3}, {7, 3}} << QList<int>{2, 1, 1, 2};
+    }
+    void OrientationFollowsTheMapAndStaysWithThePrinter()
+    {
+        QFETCH(QList<QSize>, maps);
+        QFETCH(QList<int>, orientations);
+        Fixture f;
+        for (qsizetype i = 0; i < maps.size(); ++i) {
+            f.SetCells(maps[i].width(), maps[i].height());
+            f.Print();
+            QCOMPARE(int(f.printer.printed.at(i).orientation), orientations[i]);
+        }
+    }
+
+    void WithoutAPrinterNothingMoreIsSaid()
+    {
+        Fixture f;
+        f.printer.printers.clear();
+        f.printer.current.clear();
+        f.dialogs.QueueAnswer(AnswerOk);
+        f.Print(0);
+        f.Print(0); // loaded once: the message is not repeated
+        QCOMPARE(f.dialogs.Count(), 1);
+        QVERIFY(f.printer.printed.isEmpty());
+    }
+
+    void AFailedJobIsDroppedAndTheNextOneWorks()
+    {
+        Fixture f;
+        f.printer.printSucceeds = false;
+        f.Print(0);
+        QVERIFY(f.printer.printed.isEmpty());
+        f.printer.printSucceeds = true;
+        f.Print(0);
+        QCOMPARE(f.printer.printed.size(), 1);
+        QCOMPARE(f.dialogs.Count(), 0);
+    }
+
+    // The dialog is loaded once: its list, selection and copies stay from one showing to the
+    // next, and every showing enables the copies field.
+    void TheDialogKeepsItsStateBetweenShowings()
+    {
+        Fixture f;
+        f.Print(1, [](PrintDialogModel& model) {
+            model.Choose(0);
+            model.SetCopiesText(QStringLiteral("4"));
+            model.SetCopiesEnabled(false);
+        });
+        f.printer.printers.append(QStringLiteral("Added_later"));
+        f.Print(0, [](PrintDialogModel& model) {
+            QCOMPARE(model.Printers().size(), 2);
+            QCOMPARE(model.SelectedName(), QStringLiteral("Office_PDF"));
+            QCOMPARE(model.CopiesText(), QStringLiteral("4"));
+            QVERIFY(model.CopiesEnabled());
+        });
+        QCOMPARE(f.dialog.shown, 2);
+        QCOMPARE(f.printer.printed.first().job.pages, 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintAction)
+#include "tst_printaction.moc"

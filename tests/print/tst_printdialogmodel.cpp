@@ -1,0 +1,161 @@
+#include "print/PrintDialogModel.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+// The dialog's model over fake printers (the current one "PDF") and a private settings folder.
+struct Fixture
+{
+    Fixture(const QStringList& printers = {QStringLiteral("Office_PDF"), QStringLiteral("PDF")},
+            const QString& current = QStringLiteral("PDF"))
+    {
+        printer.printers = printers;
+        printer.current = current;
+        QDir().mkpath(folders.Settings());
+    }
+    QString FilePath() const { return folders.Settings() + QStringLiteral("/qeprtqevoltrek"); }
+    QByteArray File() const
+    {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TestFolders folders;
+    FakePrinterPort printer;
+    FakeDialogs dialogs;
+    PrintDialogModel model{
+        {printer, dialogs, RememberedPrinter(folders.Settings(), QStringLiteral("qevoltrek"))}};
+};
+
+} // namespace
+
+class TestPrintDialogModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void LoadSelectsTheRememberedElseTheCurrentPrinter_data()
+    {
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QByteArray>("file"); // null: no file
+        QTest::addColumn<QString>("selected");
+        const QStringList two{QStringLiteral("Office_PDF"), QStringLiteral("PDF")};
+        QTest::newRow("remembered beats current")
+            << two << "PDF" << QByteArray("Office_PDF\r\n\r\n\r\n\r\n\r\n") << "Office_PDF";
+        QTest::newRow("no file") << two << "PDF" << QByteArray() << "PDF";
+        QTest::newRow("remembered printer gone")
+            << two << "PDF" << QByteArray("Laser\r\n\r\n\r\n\r\n\r\n") << "PDF";
+        QTest::newRow("name with a comma read short")
+            << QStringList{QStringLiteral("Laser,2F"), QStringLiteral("PDF")} << "PDF"
+            << QByteArray("Laser,2F\r\n\r\n\r\n\r\n\r\n") << "PDF";
+        QTest::newRow("empty file") << two << "PDF" << QByteArray("") << "PDF";
+        QTest::newRow("binary file") << two << "PDF"
+                                     << QByteArray("\x7f"
+                                                   "ELF\x02\x01\0",
+                                                   7)
+                                     << "PDF";
+        QTest::newRow("no current printer") << two << "" << QByteArray() << "Office_PDF";
+        QTest::newRow("exact names only") << two << "PDF" << QByteArray("office_pdf\r\n") << "PDF";
+    }
+    void LoadSelectsTheRememberedElseTheCurrentPrinter()
+    {
+        QFETCH(QStringList, printers);
+        QFETCH(QString, current);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, selected);
+        Fixture f(printers, current);
+        if (!file.isNull())
+            f.folders.Write(QStringLiteral("home/.config/bin/qeprtqevoltrek"), file);
+        f.model.Load();
+        QCOMPARE(f.model.Printers(), printers); // in the system's order, not sorted
+        QCOMPARE(f.model.SelectedName(), selected);
+        // Loading neither remembers nor makes anything current.
+        QCOMPARE(f.File(), file);
+        QCOMPARE(f.printer.current, current);
+        QCOMPARE(f.dialogs.Count(), 0);
+    }
+
+    void NoPrinterIsTold()
+    {
+        Fixture f({}, {});
+        f.dialogs.QueueAnswer(AnswerOk);
+        f.model.Load();
+        QCOMPARE(f.dialogs.Count(), 1);
+        const MessageRequest& box = f.dialogs.LastMessage();
+        QCOMPARE(box.text,
+                 QStringLiteral(
+                     "プリンタが接続されていないか、プリンタドライバがインストールされていません"));
+        QCOMPARE(box.title, QStringLiteral("印刷"));
+        QCOMPARE(box.icon, MessageIcon::Error);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QVERIFY(f.model.Printers().isEmpty());
+        QCOMPARE(f.model.Selected(), -1);
+        f.model.OpenProperties();
+        f.model.ClosePrintDialog(0);
+        QCOMPARE(f.model.LabelBool(), QStringLiteral("0"));
+        QVERIFY(f.printer.setupShownFor.isEmpty());
+    }
+
+    // A choice is remembered at once; closing, with either button, makes it the current printer.
+    void ChoiceIsRememberedAndBecomesCurrentOnClose_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("start") << 0;
+        QTest::newRow("cancel") << 1;
+    }
+    void ChoiceIsRememberedAndBecomesCurrentOnClose()
+    {
+        QFETCH(int, result);
+        Fixture f;
+        f.model.Load();
+        QCOMPARE(f.model.LabelBool(), QStringLiteral("*"));
+        f.model.Choose(0);
+        QCOMPARE(f.File(), QByteArray("Office_PDF\r\n\r\n\r\n\r\n\r\n"));
+        QCOMPARE(f.printer.current, QStringLiteral("PDF"));
+        QSignalSpy closed(&f.model, &PrintDialogModel::Closed);
+        f.model.ClosePrintDialog(qint16(result));
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(f.model.LabelBool(), QString::number(result));
+        QCOMPARE(f.printer.current, QStringLiteral("Office_PDF"));
+    }
+
+    void PropertiesOpenTheSelectedPrintersSetUp()
+    {
+        Fixture f;
+        f.model.Load();
+        f.model.OpenProperties();
+        f.model.Choose(0);
+        f.model.OpenProperties();
+        QCOMPARE(f.printer.setupShownFor,
+                 QStringList({QStringLiteral("PDF"), QStringLiteral("Office_PDF")}));
+        // Setting a printer up does not make it current.
+        QCOMPARE(f.printer.current, QStringLiteral("PDF"));
+    }
+
+    void CloseTidiesTheCopies()
+    {
+        Fixture f;
+        f.model.Load();
+        f.model.SetCopiesText(QStringLiteral("１２"));
+        f.model.ClosePrintDialog(1);
+        QCOMPARE(f.model.CopiesText(), QStringLiteral("12"));
+        f.model.KeyDown(38);
+        QCOMPARE(f.model.CopiesText(), QStringLiteral("13"));
+        f.model.ClickCommandC(1);
+        f.model.ClickCommandC(1);
+        QCOMPARE(f.model.CopiesText(), QStringLiteral("11"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintDialogModel)
+#include "tst_printdialogmodel.moc"

@@ -23,8 +23,10 @@ void PrintAction::Run()
     m_context.host.ShowPrintDialog(*m_dialog);
     if (NumericValue(m_dialog->LabelBool()) == 1)
         return;
-    // With no printer at all the dialog has said so already.
-    if (m_context.printer.CurrentPrinter().isEmpty())
+    // With no printer at all the dialog has said so already. A chosen printer that could not
+    // be made current (it has gone meanwhile) prints nothing rather than print elsewhere.
+    const QString current = m_context.printer.CurrentPrinter();
+    if (current.isEmpty() || current != m_dialog->SelectedName())
         return;
     PrintMap(m_context.printer, m_context.canvas.Picture1(), m_context.offsets,
              m_dialog->CopiesText(), m_context.documentName);

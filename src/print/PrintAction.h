@@ -25,8 +25,9 @@ public:
 };
 
 // The toolbar's print action: asks for the printer and the number of copies in the print
-// dialog, then prints the map unless the dialog was cancelled or there is no printer. Nothing
-// is said when a job fails: the job is dropped and the next one starts afresh.
+// dialog, then prints the map on the chosen printer unless the dialog was cancelled or that
+// printer is not there. Nothing is said when a job fails: the job is dropped and the next one
+// starts afresh.
 class PrintAction
 {
 public:

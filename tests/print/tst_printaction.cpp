@@ -188,6 +188,22 @@ private slots:
         QCOMPARE(f.dialogs.Count(), 0);
     }
 
+    // A printer chosen in the list that has gone by the time the dialog closes cannot become
+    // current: the job is dropped, not sent to the printer that was current before.
+    void AChosenPrinterThatHasGonePrintsNothing()
+    {
+        Fixture f;
+        f.Print(0, [&](PrintDialogModel& model) {
+            model.Choose(0);
+            f.printer.printers.removeFirst();
+        });
+        QVERIFY(f.printer.printed.isEmpty());
+        f.printer.printers.prepend(QStringLiteral("Office_PDF"));
+        f.Print(0);
+        QCOMPARE(f.printer.printed.size(), 1);
+        QCOMPARE(f.printer.printed.first().printer, QStringLiteral("Office_PDF"));
+    }
+
     // The dialog is loaded once: its list, selection and copies stay from one showing to the
     // next, and every showing enables the copies field.
     void TheDialogKeepsItsStateBetweenShowings()

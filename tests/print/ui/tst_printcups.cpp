@@ -1,0 +1,277 @@
+// Printing from the main window through the real printer port and a private CUPS scheduler
+// (tests/support/private-cups.sh, started by CTest): its queues "PDF" (the default) and
+// "Office_PDF" keep each job's document in QEV_PRINT_OUT, where the test reads it back with
+// tests/support/pdfpages.py and poppler's pdfimages.
+
+#include "app/ui/Form1.h"
+#include "app/ui/ToolbarImage.h"
+#include "platform/TextFont.h"
+#include "platform/ui/QtPrinterPort.h"
+#include "print/ui/FormPrt.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+QString OutFolder()
+{
+    return qEnvironmentVariable("QEV_PRINT_OUT");
+}
+
+QStringList Documents()
+{
+    return QDir(OutFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// Runs a program to its end; its standard output, or a failed test.
+QByteArray Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        QTest::qFail(qPrintable(program + QStringLiteral(" failed: ") +
+                                QString::fromLocal8Bit(process.readAllStandardError())),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// The pages of a document: their size, and where each picture lies (see pdfpages.py).
+QJsonArray Pages(const QString& document)
+{
+    const QByteArray json =
+        Run(QStringLiteral("/usr/bin/python3"), {qEnvironmentVariable("QEV_PDFPAGES"), document});
+    return QJsonDocument::fromJson(json).object().value(QStringLiteral("pages")).toArray();
+}
+
+// The picture the document carries, as its pixels.
+QImage EmbeddedPicture(const QString& document, const QString& folder)
+{
+    Run(QStringLiteral("pdfimages"),
+        {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+         QStringLiteral("1"), document, folder + QStringLiteral("/picture")});
+    return QImage(folder + QStringLiteral("/picture-000.png"))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QJsonObject FirstPage(const QString& document)
+{
+    const QJsonArray pages = Pages(document);
+    return pages.isEmpty() ? QJsonObject() : pages.first().toObject();
+}
+
+bool Landscape(const QJsonObject& page)
+{
+    return page[QStringLiteral("width_mm")].toDouble() >
+           page[QStringLiteral("height_mm")].toDouble();
+}
+
+// The editor's window with fake services but the real printer port.
+struct PrintingEditor
+{
+    PrintingEditor()
+    {
+        for (const char* sheet :
+             {"amapiconA0", "amapiconA1", "amapiconA2", "amapiconA3", "amapiconB0"})
+            WriteSheet(folders.Root() + QStringLiteral("/bin/%1.bmp").arg(QLatin1String(sheet)), 6,
+                       12, 1);
+        form = std::make_unique<Form1>(services, QString());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // A map of `columns` x `rows` cells whose every pixel has a colour of its own.
+    void SetMap(int columns, int rows)
+    {
+        MapCanvas& canvas = form->State().Canvas();
+        canvas.SetSizeText(0, QString::number(columns));
+        canvas.SetSizeText(1, QString::number(rows));
+        canvas.Picture1().SetPicture(Patterned(QSize(32 * columns, 32 * rows), columns));
+    }
+    QImage Map() { return form->State().Canvas().Picture1().TakeImage(); }
+    // Opens the print dialog from the toolbar; `script` drives it and closes it.
+    void Print(const std::function<void(FormPrt&)>& script)
+    {
+        fakes.modalRunner.Queue(
+            [script](QWidget& window) { script(*qobject_cast<FormPrt*>(&window)); });
+        QTest::mouseClick(form->CommandOption(4), Qt::LeftButton);
+        QVERIFY(fakes.modalRunner.AllRun());
+    }
+    // Prints with "印刷開始" and returns the document that arrives for `printer`.
+    QString PrintAndWait(const QString& printer, const std::function<void(FormPrt&)>& before = {})
+    {
+        const QStringList earlier = Documents();
+        Print([&](FormPrt& d) {
+            if (before)
+                before(d);
+            d.CommandPrt(0)->click();
+        });
+        QString arrived;
+        QDeadlineTimer deadline(30000);
+        while (arrived.isEmpty() && !deadline.hasExpired()) {
+            for (const QString& name : Documents()) {
+                if (!earlier.contains(name))
+                    arrived = name;
+            }
+            QTest::qWait(50);
+        }
+        if (!arrived.startsWith(printer + u'-'))
+            QTest::qFail(
+                qPrintable(QStringLiteral("no document for %1, but \"%2\"").arg(printer, arrived)),
+                __FILE__, __LINE__);
+        return OutFolder() + u'/' + arrived;
+    }
+
+    TestFolders folders;
+    FakeServices fakes{folders.Folders()};
+    QtPrinterPort port{qEnvironmentVariable("QEV_BIN_DIR")};
+    Services services{.dialogs = fakes.dialogs,
+                      .launcher = fakes.launcher,
+                      .keyChannel = fakes.keyChannel,
+                      .windowActivator = fakes.activator,
+                      .clipboard = fakes.clipboard,
+                      .clock = fakes.clock,
+                      .fontList = fakes.fontList,
+                      .printerPort = port,
+                      .modalRunner = fakes.modalRunner,
+                      .folders = folders.Folders(),
+                      .endProcess = {}};
+    std::unique_ptr<Form1> form;
+};
+
+void ChooseOfficePdf(FormPrt& d)
+{
+    d.ComboPrt()->setCurrentIndex(-1);
+    const int index = d.ComboPrt()->findText(QStringLiteral("Office_PDF"));
+    d.ComboPrt()->setCurrentIndex(index);
+    emit d.ComboPrt()->activated(index);
+}
+
+} // namespace
+
+class TestPrintCups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InstallFontSubstitutions();
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || OutFolder().isEmpty())
+            QSKIP("needs the private CUPS scheduler that CTest starts (cups/start)");
+    }
+
+    void TheMapPrintsAtItsNaturalSizeWhereTheOffsetsPutIt()
+    {
+        PrintingEditor e;
+        e.SetMap(12, 10);
+        QCOMPARE(e.port.PrinterNames(),
+                 QStringList({QStringLiteral("Office_PDF"), QStringLiteral("PDF")}));
+
+        const QString plain = e.PrintAndWait(QStringLiteral("PDF"));
+        const QJsonArray plainPages = Pages(plain);
+        QCOMPARE(plainPages.size(), 1);
+        const QJsonObject page = plainPages.first().toObject();
+        QVERIFY(Landscape(page)); // 386 pixels across against about 200 mm of paper
+        const QJsonArray images = page[QStringLiteral("images")].toArray();
+        QCOMPARE(images.size(), 1);
+        const QJsonObject picture = images.first().toObject();
+        // 384 x 320 pixels at 96 to the inch, kept sharp and lossless.
+        QCOMPARE(picture[QStringLiteral("pixels")].toArray(), QJsonArray({384, 320}));
+        QVERIFY(qAbs(picture[QStringLiteral("width_mm")].toDouble() - 101.6) < 0.01);
+        QVERIFY(qAbs(picture[QStringLiteral("height_mm")].toDouble() - 84.667) < 0.01);
+        QVERIFY(!picture[QStringLiteral("interpolate")].toBool());
+        QCOMPARE(picture[QStringLiteral("filter")].toString(), QStringLiteral("FlateDecode"));
+        QTemporaryDir scratch;
+        QCOMPARE(EmbeddedPicture(plain, scratch.path()), e.Map());
+        // Without offsets the map lies at the printable area's top-left, inside the margins.
+        const double left = picture[QStringLiteral("x_mm")].toDouble();
+        const double top = picture[QStringLiteral("y_mm")].toDouble();
+        QVERIFY(left >= 0 && left < 20 && top >= 0 && top < 20);
+
+        // Three copies, 10 mm down and 5 mm to the left: three pages, each the same.
+        e.form->State().Offsets().SetText(0, QStringLiteral("10"));
+        e.form->State().Offsets().SetText(1, QStringLiteral("-5"));
+        const QString moved = e.PrintAndWait(QStringLiteral("PDF"), [](FormPrt& d) {
+            QTest::mouseClick(d.CommandC(0), Qt::LeftButton);
+            QTest::mouseClick(d.CommandC(0), Qt::LeftButton);
+        });
+        const QJsonArray movedPages = Pages(moved);
+        QCOMPARE(movedPages.size(), 3);
+        for (const QJsonValue& value : movedPages) {
+            const QJsonObject placed =
+                value.toObject()[QStringLiteral("images")].toArray().first().toObject();
+            QVERIFY(qAbs(placed[QStringLiteral("x_mm")].toDouble() - (left - 5)) < 0.01);
+            QVERIFY(qAbs(placed[QStringLiteral("y_mm")].toDouble() - (top + 10)) < 0.01);
+            QVERIFY(qAbs(placed[QStringLiteral("width_mm")].toDouble() - 101.6) < 0.01);
+        }
+    }
+
+    // A map 7 cells wide (226 pixels) is wider than a portrait page's printable width in
+    // millimetres but not than a landscape one's: the orientation the last job left on the
+    // printer decides.
+    void TheOrientationStaysWithEachPrinter()
+    {
+        PrintingEditor e;
+        e.SetMap(7, 3);
+        QVERIFY(Landscape(FirstPage(e.PrintAndWait(QStringLiteral("PDF")))));
+        QVERIFY(!Landscape(FirstPage(e.PrintAndWait(QStringLiteral("PDF")))));
+        QVERIFY(
+            Landscape(FirstPage(e.PrintAndWait(QStringLiteral("Office_PDF"), ChooseOfficePdf))));
+        e.SetMap(6, 10);
+        QVERIFY(!Landscape(FirstPage(e.PrintAndWait(QStringLiteral("Office_PDF")))));
+    }
+
+    // A printer that is removed while the dialog is open, or between two jobs: the job is
+    // dropped without a word (not sent to another printer), and once the printer is back the
+    // next job prints on it.
+    void APrinterThatVanishesDropsTheJobAndTheNextOneWorks()
+    {
+        PrintingEditor e;
+        e.SetMap(4, 4);
+        const QStringList remove{QStringLiteral("-x"), QStringLiteral("Office_PDF")};
+        const QStringList restore{QStringLiteral("-p"), QStringLiteral("Office_PDF"),
+                                  QStringLiteral("-v"), QStringLiteral("capture:/"),
+                                  QStringLiteral("-E"), QStringLiteral("-m"),
+                                  QStringLiteral("raw")};
+        const auto guard =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("lpadmin"), restore); });
+        const QStringList before = Documents();
+        e.Print([&](FormPrt& d) {
+            ChooseOfficePdf(d);
+            Run(QStringLiteral("lpadmin"), remove);
+            d.CommandPrt(0)->click();
+        });
+        Run(QStringLiteral("lpadmin"), restore);
+        e.PrintAndWait(QStringLiteral("Office_PDF"));
+
+        Run(QStringLiteral("lpadmin"), remove);
+        e.Print([](FormPrt& d) { d.CommandPrt(0)->click(); });
+        Run(QStringLiteral("lpadmin"), restore);
+        e.PrintAndWait(QStringLiteral("Office_PDF"));
+
+        QCOMPARE(e.fakes.dialogs.Count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty(),
+                                 30000);
+        QCOMPARE(Documents().size(), before.size() + 2);
+    }
+};
+
+QTEST_MAIN(TestPrintCups)
+#include "tst_printcups.moc"

@@ -233,6 +233,7 @@ private slots:
         QTest::addColumn<bool>("prints");
         QTest::newRow("印刷開始") << "start" << true;
         QTest::newRow("Enter in the copies field") << "enter" << true;
+        QTest::newRow("Enter on キャンセル") << "enter on cancel" << true;
         QTest::newRow("キャンセル") << "cancel" << false;
         QTest::newRow("Esc") << "esc" << false;
         QTest::newRow("close box") << "close" << false;
@@ -254,6 +255,8 @@ private slots:
                 QTest::mouseClick(d.CommandPrt(0), Qt::LeftButton);
             else if (how == "enter")
                 QTest::keyClick(d.TextPrt(), Qt::Key_Return);
+            else if (how == "enter on cancel")
+                QTest::keyClick(d.CommandPrt(1), Qt::Key_Return);
             else if (how == "cancel")
                 QTest::mouseClick(d.CommandPrt(1), Qt::LeftButton);
             else if (how == "esc")

@@ -38,7 +38,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN_SIZE = (1280, 1024)
 
 # Files that make up the program folder when the editor is run from a copy of it.
-PROGRAM_FILES = ("qevoltrek", "qesendkey", "amapiconA0.bmp", "amapiconA1.bmp",
+PROGRAM_FILES = ("qevoltrek", "qesendkey", "qevprint.so", "amapiconA0.bmp", "amapiconA1.bmp",
                  "amapiconA2.bmp", "amapiconA3.bmp", "amapiconB0.bmp", "voltrek.htm")
 
 

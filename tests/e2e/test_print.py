@@ -177,11 +177,12 @@ class PrintTest(harness.EditorTestCase):
             self.assertEqual(remembered, b"Office_PDF" + b"\r\n" * 5)
 
         # The next run proposes the remembered printer and starts from one copy, no offset.
+        # It runs from a copy of the program folder, whose printing module lies in the copy.
         def remember(next_editor):
             os.makedirs(next_editor.settings, exist_ok=True)
             with open(next_editor.settings_path(REMEMBERED), "wb") as handle:
                 handle.write(remembered)
-        with self.editor(prepare=remember) as editor:
+        with self.editor(prepare=remember, program_folder="Guide") as editor:
             earlier = documents()
             dialog = self.open_dialog(editor)
             dialog.key("Return")

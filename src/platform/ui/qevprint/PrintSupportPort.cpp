@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace qev {
 
@@ -159,3 +160,4 @@ extern "C" Q_DECL_EXPORT qev::PrinterPort* QevCreatePrinterPort()
 {
     return new qev::PrintSupportPort;
 }
+static_assert(std::is_same_v<decltype(&QevCreatePrinterPort), qev::printmodule::CreatePort>);

@@ -302,6 +302,24 @@ private slots:
         QVERIFY(f.Picture4()->hasFocus());
     }
 
+    // The dark title bar lies inside the panel's frame: the frame line shows all round.
+    void PanelTitleBarsLeaveTheFrameWhole()
+    {
+        Window e;
+        Form1& f = *e.form;
+        f.ClickCommandOption(0);
+        f.ShowFilePanel(9);
+        for (QWidget* panel : {static_cast<QWidget*>(f.SettingsPanelM1()),
+                               static_cast<QWidget*>(f.FilePanelM0())}) {
+            const QImage shot = panel->grab().toImage();
+            const QRgb frame = shot.pixel(0, 20);
+            QVERIFY(frame != qRgb(64, 64, 64));
+            QCOMPARE(shot.pixel(shot.width() - 1, 20), frame);
+            QCOMPARE(shot.pixel(shot.width() / 2, 0), frame);
+            QCOMPARE(shot.pixel(shot.width() - 2, 20), qRgb(64, 64, 64));
+        }
+    }
+
     void KeysReachTheHandlerWhereverTheFocusIs()
     {
         Window e;

@@ -309,8 +309,8 @@ private slots:
         Form1& f = *e.form;
         f.ClickCommandOption(0);
         f.ShowFilePanel(9);
-        for (QWidget* panel : {static_cast<QWidget*>(f.SettingsPanelM1()),
-                               static_cast<QWidget*>(f.FilePanelM0())}) {
+        for (QWidget* panel :
+             {static_cast<QWidget*>(f.SettingsPanelM1()), static_cast<QWidget*>(f.FilePanelM0())}) {
             const QImage shot = panel->grab().toImage();
             const QRgb frame = shot.pixel(0, 20);
             QVERIFY(frame != qRgb(64, 64, 64));
@@ -528,6 +528,15 @@ private slots:
         QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), qRgb(255, 255, 255));
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), CellColour(1, 0, 0));
+
+        // A quick second click that lands on another cell is a click of its own.
+        e.Canvas().SetCursorPos({64, 0});
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(31, 10)); // tile (0, 0)
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(34, 10),
+                           strip->mapToGlobal(QPointF(34, 10)), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(strip, &second); // tile (1, 0)
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(70, 5), CellColour(1, 0, 0));
 
         e.folders.Write(QStringLiteral("bin/qezamie"), "x");
         e.DoubleClick(f.CommandOption(13), QPoint(10, 10));

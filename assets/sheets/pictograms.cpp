@@ -495,23 +495,6 @@ void sakura(QPainter& p, const QColor& ink, const QColor& centre)
     p.drawEllipse(QPointF(16, 16.5), 2.5, 2.5);
 }
 
-void phone(QPainter& p, const QColor& ink)
-{
-    solid(p, ink);
-    QPainterPath h;
-    h.moveTo(7, 5);
-    h.lineTo(12, 4);
-    h.lineTo(14, 10);
-    h.lineTo(11, 12.5);
-    h.quadTo(13, 18, 19.5, 21);
-    h.lineTo(22, 18);
-    h.lineTo(28, 20);
-    h.lineTo(27, 25.5);
-    h.quadTo(14, 28, 7, 13);
-    h.closeSubpath();
-    p.drawPath(h);
-}
-
 void atm(QPainter& p, const QColor& ink, const QColor& back)
 {
     solid(p, ink);

@@ -41,7 +41,6 @@ void shopFront(QPainter& p, const QColor& ink, const QColor& back);
 void book(QPainter& p, const QColor& ink, const QColor& back);
 void heart(QPainter& p, const QColor& ink);
 void sakura(QPainter& p, const QColor& ink, const QColor& centre);
-void phone(QPainter& p, const QColor& ink);
 void atm(QPainter& p, const QColor& ink, const QColor& back);
 void playground(QPainter& p, const QColor& ink);
 void ball(QPainter& p, const QColor& ink, const QColor& back);

@@ -83,30 +83,6 @@ void signDisc(QPainter& p, const QColor& face, const QRectF& box)
     p.drawEllipse(box.adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void walker(QPainter& p, const QColor& ink)
-{
-    solid(p, ink);
-    p.drawEllipse(QPointF(17.5, 5.5), 3.3, 3.3);
-    p.setPen(pen(ink, 4.6));
-    p.drawLine(QPointF(16.8, 11), QPointF(15, 18.5));
-    p.setPen(pen(ink, 3.2));
-    QPainterPath limbs;
-    limbs.moveTo(16.5, 11.5);
-    limbs.lineTo(12.5, 14.5);
-    limbs.lineTo(10.5, 18.5);
-    limbs.moveTo(16.8, 11.5);
-    limbs.lineTo(20, 15);
-    limbs.lineTo(23, 16.5);
-    limbs.moveTo(15, 18.5);
-    limbs.lineTo(18.5, 23);
-    limbs.lineTo(19.5, 28.5);
-    limbs.moveTo(15, 18.5);
-    limbs.lineTo(12.5, 23.5);
-    limbs.lineTo(8.5, 27.5);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(limbs);
-}
-
 void car(QPainter& p, const QColor& ink, const QColor& back)
 {
     solid(p, ink);
@@ -461,18 +437,6 @@ void book(QPainter& p, const QColor& ink, const QColor& back)
         p.drawLine(QPointF(6, y - 1), QPointF(13.5, y));
         p.drawLine(QPointF(18.5, y), QPointF(26, y - 1));
     }
-}
-
-void heart(QPainter& p, const QColor& ink)
-{
-    solid(p, ink);
-    QPainterPath h;
-    h.moveTo(16, 28);
-    h.cubicTo(6, 20, 2, 14, 3.5, 9);
-    h.cubicTo(5, 3.5, 13, 3, 16, 9.5);
-    h.cubicTo(19, 3, 27, 3.5, 28.5, 9);
-    h.cubicTo(30, 14, 26, 20, 16, 28);
-    p.drawPath(h);
 }
 
 void sakura(QPainter& p, const QColor& ink, const QColor& centre)

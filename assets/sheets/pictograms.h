@@ -15,7 +15,6 @@ void signSquare(QPainter& p, const QColor& face, const QRectF& box = {2, 2, 28, 
 void signDisc(QPainter& p, const QColor& face, const QRectF& box = {2, 2, 28, 28});
 
 // Figures and vehicles.
-void walker(QPainter& p, const QColor& ink);
 void car(QPainter& p, const QColor& ink, const QColor& back);
 void taxi(QPainter& p, const QColor& ink, const QColor& back);
 void bus(QPainter& p, const QColor& ink, const QColor& back);
@@ -39,7 +38,6 @@ void letterP(QPainter& p, const QColor& ink);
 void busStop(QPainter& p);
 void shopFront(QPainter& p, const QColor& ink, const QColor& back);
 void book(QPainter& p, const QColor& ink, const QColor& back);
-void heart(QPainter& p, const QColor& ink);
 void sakura(QPainter& p, const QColor& ink, const QColor& centre);
 void atm(QPainter& p, const QColor& ink, const QColor& back);
 void playground(QPainter& p, const QColor& ink);

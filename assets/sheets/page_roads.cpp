@@ -8,9 +8,9 @@
 #include "terrain.h"
 #include "wayset.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <algorithm>
 
 namespace sheets {
 
@@ -96,41 +96,21 @@ void addRailSet(Sheet& s, Way rail, const char* kind)
           named(kind, "踏切(縦線×大通り)"));
 }
 
-// A main road from the west narrowing into an ordinary road to the east.
+// A main road from the west narrowing into an ordinary road to the east, in whole pixels:
+// the main road's edges step in one pixel every two columns from column 10 to 17, where its
+// yellow gives way to the ordinary road's white at one sharp line.
 void drawTaper(QPainter& p)
 {
-    const double m = wayWidth(Way::MainRoad) / 2.0;
-    const double r = wayWidth(Way::Road) / 2.0;
-    auto outlinePath = [&](double inset) {
-        QPainterPath path;
-        path.moveTo(-2, 16 - m + inset);
-        path.lineTo(8, 16 - m + inset);
-        path.cubicTo(15, 16 - m + inset, 15, 16 - r + inset, 22, 16 - r + inset);
-        path.lineTo(34, 16 - r + inset);
-        path.lineTo(34, 16 + r - inset);
-        path.lineTo(22, 16 + r - inset);
-        path.cubicTo(15, 16 + r - inset, 15, 16 + m - inset, 8, 16 + m - inset);
-        path.lineTo(-2, 16 + m - inset);
-        path.closeSubpath();
-        return path;
-    };
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::mainEdge);
-    p.drawPath(outlinePath(0));
-    // The ordinary road's edge colour takes over where the road narrows.
-    p.save();
-    p.setClipRect(QRectF(22, 0, 12, 32));
-    p.setBrush(pal::roadEdge);
-    p.drawPath(outlinePath(0));
-    p.restore();
-    QLinearGradient g(8, 0, 22, 0);
-    g.setColorAt(0, pal::mainFill);
-    g.setColorAt(1, pal::roadFill);
-    p.setBrush(g);
-    p.drawPath(outlinePath(1));
-    // The centre line keeps the main road's dash phase: a dash from 4 to 10.
-    p.setPen(QPen(pal::mainLine, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(4, 16), QPointF(9, 16));
+    const int main = wayWidth(Way::MainRoad) / 2;
+    const int road = wayWidth(Way::Road) / 2;
+    for (int x = 0; x < kCell; ++x) {
+        const int half = std::clamp(main - std::max(0, (x - 8) / 2), road, main);
+        const bool isMain = x < 18;
+        p.fillRect(QRect(x, 16 - half, 1, 2 * half), isMain ? pal::mainEdge : pal::roadEdge);
+        p.fillRect(QRect(x, 17 - half, 1, 2 * half - 2), isMain ? pal::mainFill : pal::roadFill);
+    }
+    // The centre line keeps the main road's dash phase: a dash from 4 to 12.
+    p.fillRect(QRect(4, 15, 8, 2), pal::mainLine);
 }
 
 // A street lined with trees on both sides, running east-west.

@@ -19,19 +19,29 @@ void ring(QPainter& p, QPointF centre, double inner, double outer, const QColor&
     }
 }
 
-void pattern(QPainter& p, QPoint topLeft, std::initializer_list<const char*> rows,
-             const QColor& ink, const QColor& back)
+void picture(QPainter& p, QPoint topLeft, std::initializer_list<const char*> rows,
+             std::initializer_list<Ink> colours)
 {
     int y = topLeft.y();
     for (const char* row : rows) {
         for (int x = 0; row[x] != '\0'; ++x) {
-            if (row[x] == '#') {
-                p.fillRect(QRect(topLeft.x() + x, y, 1, 1), ink);
-            } else if (row[x] == 'o' && back.isValid()) {
-                p.fillRect(QRect(topLeft.x() + x, y, 1, 1), back);
+            for (const Ink& ink : colours) {
+                if (ink.key == row[x]) {
+                    p.fillRect(QRect(topLeft.x() + x, y, 1, 1), ink.colour);
+                }
             }
         }
         ++y;
+    }
+}
+
+void pattern(QPainter& p, QPoint topLeft, std::initializer_list<const char*> rows,
+             const QColor& ink, const QColor& back)
+{
+    if (back.isValid()) {
+        picture(p, topLeft, rows, {{'#', ink}, {'o', back}});
+    } else {
+        picture(p, topLeft, rows, {{'#', ink}});
     }
 }
 

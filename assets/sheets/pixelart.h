@@ -23,7 +23,17 @@ inline void disc(QPainter& p, QPointF centre, double radius, const QColor& c)
     ring(p, centre, -1, radius, c);
 }
 
-// A small picture given row by row: '#' is `ink`, 'o' is `back`, anything else is left alone.
+// A small picture given row by row, each character naming its pixel's colour in `colours`;
+// characters not named there (such as '.') are left alone.
+struct Ink
+{
+    char key;
+    QColor colour;
+};
+void picture(QPainter& p, QPoint topLeft, std::initializer_list<const char*> rows,
+             std::initializer_list<Ink> colours);
+
+// A one- or two-colour picture: '#' is `ink`, 'o' is `back`.
 void pattern(QPainter& p, QPoint topLeft, std::initializer_list<const char*> rows,
              const QColor& ink, const QColor& back = QColor());
 

@@ -41,23 +41,6 @@ DrawFn sign(const QColor& face, const std::function<void(QPainter&, const QColor
     };
 }
 
-void compass(QPainter& p)
-{
-    p.setPen(QPen(pal::ink, 1.0));
-    p.setBrush(pal::white);
-    p.drawEllipse(QPointF(16, 18), 8.5, 8.5);
-    QPolygonF north;
-    north << QPointF(16, 8) << QPointF(19.5, 18) << QPointF(12.5, 18);
-    QPolygonF south;
-    south << QPointF(16, 27) << QPointF(19.5, 18) << QPointF(12.5, 18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawPolygon(north);
-    p.setBrush(pal::ink);
-    p.drawPolygon(south);
-    picto::northLetter(p, pal::ink, {16, 4.5}, 6.5);
-}
-
 void tent(QPainter& p, const QColor& ink)
 {
     QPolygonF t;
@@ -287,7 +270,7 @@ Sheet buildSymbolPage()
         "銀行(¥)");
     add(symbol([&](QPainter& p) { picto::trafficLight(p, true); }, 1.0), "信号機");
     add(symbol([&](QPainter& p) { picto::busStop(p); }, 1.0), "バス停");
-    add(compass, "方位(北)");
+    add([&](QPainter& p) { picto::compass(p, ink); }, "方位(北)");
 
     // Rows 5-7: pictogram signs. Signs that the tool sheet has as overlays (parking, toilet,
     // food, café, shopping, information, wheelchair, camera, first aid, cherry blossom) are

@@ -40,6 +40,15 @@ DrawFn scaled(double k, const DrawFn& draw)
     };
 }
 
+// A pictogram in white, scaled by `k`, on a square sign of colour `face`.
+DrawFn sign(const QColor& face, double k, const DrawFn& draw)
+{
+    return [face, k, draw](QPainter& p) {
+        picto::signSquare(p, face);
+        scaled(k, draw)(p);
+    };
+}
+
 // A bold arrow pointing up, turned by `degrees` clockwise.
 void arrow(QPainter& p, double degrees)
 {
@@ -420,18 +429,9 @@ Sheet buildToolSheet()
         },
         "星");
     add([](QPainter& p) { picto::trafficLight(p, false); }, "信号機");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::signBlue);
-            scaled(0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); })(p);
-        },
+    add(sign(pal::signBlue, 0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); }),
         "トイレ");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::signBlue);
-            scaled(0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); })(p);
-        },
-        "車いす");
+    add(sign(pal::signBlue, 0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); }), "車いす");
     s.put(kPrefecturalPlate, makeOverlay(prefecturalPlate), QStringLiteral("県道番号板"));
 
     // Rows 3-5: numbers and letters in circles, parking, entrance, exit, information, north.
@@ -453,30 +453,8 @@ Sheet buildToolSheet()
         "駐車場P");
     add([](QPainter& p) { label(p, QStringLiteral("入口"), pal::green); }, "入口");
     add([](QPainter& p) { label(p, QStringLiteral("出口"), QColor(226, 110, 20)); }, "出口");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::green);
-            scaled(0.8, [](QPainter& q) { picto::info(q, pal::white); })(p);
-        },
-        "案内所i");
-    add(px::haloed(
-            [](QPainter& p) {
-                p.setPen(QPen(kDark, 1.0));
-                p.setBrush(pal::white);
-                p.drawEllipse(QPointF(16, 19.5), 9.5, 9.5);
-                QPolygonF n;
-                n << QPointF(16, 11) << QPointF(19.5, 19.5) << QPointF(12.5, 19.5);
-                QPolygonF sth;
-                sth << QPointF(16, 28) << QPointF(19.5, 19.5) << QPointF(12.5, 19.5);
-                p.setPen(Qt::NoPen);
-                p.setBrush(pal::red);
-                p.drawPolygon(n);
-                p.setBrush(kDark);
-                p.drawPolygon(sth);
-                picto::northLetter(p, kDark, {16, 5}, 7);
-            },
-            pal::white, 1),
-        "方位(北)");
+    add(sign(pal::green, 0.8, [](QPainter& q) { picto::info(q, pal::white); }), "案内所i");
+    add(px::haloed([](QPainter& p) { picto::compass(p, kDark); }, pal::white, 1), "方位(北)");
 
     // Rows 6-7: map symbols to lay over parks, blocks and buildings, then the three tool
     // buttons.
@@ -514,35 +492,14 @@ Sheet buildToolSheet()
     add(crossingSign, "横断歩道");
 
     // Row 11: places to visit.
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::green);
-            scaled(0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); })(p);
-        },
+    add(sign(pal::green, 0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); }),
         "撮影スポット");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, QColor(226, 110, 20));
-            scaled(0.78, [](QPainter& q) { picto::cup(q, pal::white); })(p);
-        },
-        "カフェ");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, QColor(226, 110, 20));
-            scaled(0.78, [](QPainter& q) { picto::cutlery(q, pal::white); })(p);
-        },
+    add(sign(QColor(226, 110, 20), 0.78, [](QPainter& q) { picto::cup(q, pal::white); }), "カフェ");
+    add(sign(QColor(226, 110, 20), 0.78, [](QPainter& q) { picto::cutlery(q, pal::white); }),
         "食事");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, QColor(226, 110, 20));
-            scaled(0.78, [](QPainter& q) { picto::cart(q, pal::white); })(p);
-        },
+    add(sign(QColor(226, 110, 20), 0.78, [](QPainter& q) { picto::cart(q, pal::white); }),
         "買い物");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::red);
-            scaled(0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); })(p);
-        },
+    add(sign(pal::red, 0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); }),
         "病院・医療");
     add(px::haloed(
             [](QPainter& p) { picto::sakura(p, QColor(246, 160, 190), QColor(220, 80, 120)); },

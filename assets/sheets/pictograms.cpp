@@ -760,6 +760,22 @@ void yen(QPainter& p, const QColor& ink)
           Qt::FlatCap);
 }
 
+void compass(QPainter& p, const QColor& ink)
+{
+    p.setPen(QPen(ink, 1.0));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(16, 18), 8.5, 8.5);
+    QPolygonF north;
+    north << QPointF(16, 8) << QPointF(19.5, 18) << QPointF(12.5, 18);
+    QPolygonF south;
+    south << QPointF(16, 27) << QPointF(19.5, 18) << QPointF(12.5, 18);
+    solid(p, QColor(220, 40, 40));
+    p.drawPolygon(north);
+    solid(p, ink);
+    p.drawPolygon(south);
+    northLetter(p, ink, {16, 4.5}, 6.5);
+}
+
 void northLetter(QPainter& p, const QColor& ink, const QPointF& centre, double height)
 {
     const double w = height * 0.75;

@@ -68,6 +68,8 @@ void radioTower(QPainter& p, const QColor& ink);
 void windmill(QPainter& p, const QColor& ink);
 void church(QPainter& p, const QColor& ink);
 void yen(QPainter& p, const QColor& ink);
+// A compass: a north needle in red and a south needle in `ink` over a white disc, and an N.
+void compass(QPainter& p, const QColor& ink);
 // A bold capital N (north) drawn as strokes, centred on `centre`.
 void northLetter(QPainter& p, const QColor& ink, const QPointF& centre, double height);
 void star(QPainter& p, const QColor& ink, const QPointF& centre, double outer, double inner);

@@ -53,13 +53,14 @@ int columnAt(int twiceAlong)
     return u % 16 >= 8 ? u : (u + kCell - 1) % kCell;
 }
 
-// The cross ticks of a private railway stand square to the line as on the straight piece:
-// two pixels wide along the line at columns 4 and 12 of every 16, ten pixels across.
+// The cross ticks of a private railway stand square to the line as on the straight piece,
+// at columns 4 and 12 of every 16. They reach four rows of the straight piece to each side of
+// the line: any longer, the ticks next to an edge crossing would run over the cell edge.
 bool onTick(const Slant& s)
 {
     const int a = ((s.twiceAlong % kCell) + kCell) % kCell;
     const bool at = a == 7 || a == 8 || a == 24 || a == 25;
-    return at && s.across >= 11 && s.across < 21;
+    return at && s.across >= 12 && s.across < 20;
 }
 
 QImage slanted(Way way, const QImage& straight, int mask)

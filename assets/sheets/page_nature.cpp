@@ -147,10 +147,12 @@ void parkPiece(QPainter& p, int edges)
 void woodPiece(QPainter& p, int edges)
 {
     p.fillPath(bld::blockShape(edges, 2, 9), pal::forest);
-    const QPointF spots[] = {{9, 13}, {24, 11}, {16, 22}, {7, 29}, {26, 29}};
+    // Trees 12 px tall and at most 12 px wide stand wholly inside the cell, so none is cut
+    // where pieces meet; next to the wood's border they keep 3 px of the border clear.
+    const QPointF spots[] = {{9, 13}, {23, 14}, {16, 22}, {7, 30}, {24, 30}};
     for (QPointF s : spots) {
-        const bool nearOuter = ((edges & N) && s.y() < 15) || ((edges & S) && s.y() > 27) ||
-                               ((edges & W) && s.x() < 9) || ((edges & E) && s.x() > 24);
+        const bool nearOuter = ((edges & N) && s.y() - 12 < 3) || ((edges & S) && s.y() > 29) ||
+                               ((edges & W) && s.x() - 6 < 3) || ((edges & E) && s.x() + 6 > 29);
         if (!nearOuter) {
             drawTree(p, (int(s.x()) % 2 == 0) ? Tree::Broadleaf : Tree::Conifer, s, 12);
         }

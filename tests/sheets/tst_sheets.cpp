@@ -228,9 +228,10 @@ private slots:
         }
     }
 
-    // The pieces of a 3 x 3 block meet without a notch: along every edge two pieces share,
-    // the block covers the same pixels on both sides, so any size built from them is one
-    // shape. Middle rows and columns repeat, so each piece also meets itself.
+    // The border of a 3 x 3 block runs straight along each side of the block, across the
+    // edges its pieces share: looking in from the block's outer edge, every column (or row)
+    // meets the border at the same depth, but for the rounded outer corners. A notch where
+    // two pieces meet, or a tree or fence running over the outer edge, breaks that.
     void blocksJoin_data()
     {
         QTest::addColumn<QString>("file");
@@ -247,27 +248,33 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QPoint, topLeft);
         const QImage page = Sheet(file);
-        auto piece = [&](int c, int r) { return CellOf(page, topLeft.x() + c, topLeft.y() + r); };
-        auto covered = [](const QList<QRgb>& line) {
-            QList<bool> out;
-            for (QRgb c : line)
-                out.append(c != Ground);
-            return out;
+        // The block laid out whole: 3 x 3 cells.
+        QList<QList<QImage>> cells(3);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                cells[r].append(CellOf(page, topLeft.x() + c, topLeft.y() + r));
+        }
+        const QImage block = Mosaic(cells);
+        const int size = 3 * Cell;
+        const int corner = 12; // lines next to an outer corner, where the border rounds off
+        // How many ground pixels lie between the block's outer edge and its border, looking
+        // in from side `side` (0 top, 1 right, 2 bottom, 3 left) along line `i`.
+        auto depth = [&](int side, int i) {
+            for (int d = 0; d < size; ++d) {
+                const QPoint at = side == 0   ? QPoint(i, d)
+                                  : side == 1 ? QPoint(size - 1 - d, i)
+                                  : side == 2 ? QPoint(i, size - 1 - d)
+                                              : QPoint(d, i);
+                if (block.pixel(at) != Ground)
+                    return d;
+            }
+            return size;
         };
-        // Neighbouring pieces along a row or column of the block: first and middle, middle
-        // and middle (repeated), middle and last.
-        const QPoint pairs[] = {{0, 1}, {1, 1}, {1, 2}};
-        for (int i = 0; i < 3; ++i) {
-            for (const QPoint& pair : pairs) {
-                const QByteArray where = QByteArray::number(i) + ": " +
-                                         QByteArray::number(pair.x()) + "-" +
-                                         QByteArray::number(pair.y());
-                QVERIFY2(covered(Line(piece(pair.x(), i), 31, false)) ==
-                             covered(Line(piece(pair.y(), i), 0, false)),
-                         "across " + where);
-                QVERIFY2(covered(Line(piece(i, pair.x()), 31, true)) ==
-                             covered(Line(piece(i, pair.y()), 0, true)),
-                         "down " + where);
+        for (int side = 0; side < 4; ++side) {
+            const int expected = depth(side, size / 2);
+            for (int i = corner; i < size - corner; ++i) {
+                QVERIFY2(depth(side, i) == expected,
+                         qPrintable(QStringLiteral("side %1, line %2").arg(side).arg(i)));
             }
         }
     }

@@ -45,10 +45,11 @@ def main():
     pattern32.save("pattern32.gif")                       # Pillow GIF
     pattern32.save("pattern32.ico", sizes=[(32, 32)])     # Pillow icon (a PNG inside)
     pattern32.save("pattern32.jpg", quality=95)           # Pillow JPEG
+    pattern32.save("pattern32-progressive.jpg", quality=95, progressive=True)
     white_reference("pattern32.jpg")
     pattern32.save("pattern-source.ppm")
     with_imagemagick("pattern-source.ppm", "BMP3:pattern32-im.bmp")       # 24-bit BMP
-    with_imagemagick("pattern-source.ppm", "pattern32-im.png")
+    with_imagemagick("pattern-source.ppm", "pattern32-im.png", "-strip")
     with_imagemagick("pattern-source.ppm", "pattern32-im.ico")            # BMP inside
     with_imagemagick("pattern-source.ppm", "BMP3:pattern32-rle.bmp", "-colors", "60",
                      "-compress", "RLE")                                   # 8-bit RLE BMP

@@ -99,7 +99,8 @@ private slots:
         // Data after the end of the picture (as some cameras append) is no harm.
         for (const QByteArray& whole :
              {jpeg, progressive, jpeg + QByteArray("trailing data \xff\xd8\xff\x00", 18)}) {
-            const LoadedPicture loaded = LoadPictureFile(folders.Write(QStringLiteral("whole.jpg"), whole));
+            const LoadedPicture loaded =
+                LoadPictureFile(folders.Write(QStringLiteral("whole.jpg"), whole));
             QVERIFY2(loaded.Ok(), qPrintable(loaded.error));
             QCOMPARE(loaded.picture.size(), QSize(32, 32));
         }

@@ -82,10 +82,8 @@ private slots:
                                               std::abs(qGreen(got) - qGreen(want)),
                                               std::abs(qBlue(got) - qBlue(want))});
                     if (off > 1)
-                        QFAIL(qPrintable(QStringLiteral("%1 differs at (%2, %3)")
-                                             .arg(name)
-                                             .arg(x)
-                                             .arg(y)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("%1 differs at (%2, %3)").arg(name).arg(x).arg(y)));
                 }
             }
         }

@@ -12,9 +12,12 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                                "pictures"))
 
 import harness  # noqa: E402
 import mapview as mv  # noqa: E402
+from make_pictures import pattern, picture  # noqa: E402
 from PIL import Image  # noqa: E402
 
 TEXT_CELL, IMPORT_CELL, FILL_CELL = 47, 46, 45
@@ -36,16 +39,6 @@ GREY = (128, 128, 128)
 def tool_cell_centre(editor, index):
     page_rows = mv.load_sheet("amapiconA0.bmp").height // mv.CELL
     return mv.palette_cell_centre(index % 6, page_rows + index // 6, PALETTE_SCROLL)
-
-
-def pattern(x, y):
-    return (40 * (x % 6), 50 * (y % 5), 255 if (x + y) % 2 else 0)
-
-
-def picture(size, colour_of):
-    image = Image.new("RGB", size)
-    image.putdata([colour_of(x, y) for y in range(size[1]) for x in range(size[0])])
-    return image
 
 
 class Session:

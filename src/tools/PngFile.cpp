@@ -46,10 +46,11 @@ int ReadPngFile(const QString& path, Surface& scratch)
         return NoPng;
     if (!WithinPictureBounds(header.size))
         return TooLarge;
-    scratch.ClearSurface();
+    // Sized first, so that clearing does not allocate for what the picture held before.
     scratch.SetSize(header.size);
     if (scratch.Size() != header.size)
         return TooLarge; // no room for it
+    scratch.ClearSurface();
     return DCReadPNG(path, scratch);
 }
 

@@ -81,6 +81,12 @@ void Form3::BuildControls()
     m_command2[1]->setGeometry(144, 176, 73, 25);
     connect(m_command2[0], &QPushButton::clicked, this, [this] { Finish(true); });
     connect(m_command2[1], &QPushButton::clicked, this, [this] { Finish(false); });
+    // Tab goes round the preview (top, left, right, bottom), then the colours, Cancel and OK.
+    const std::array<QWidget*, 8> tabOrder{m_check1[0],   m_check1[3],   m_check1[1],
+                                           m_check1[2],   m_command1[0], m_command1[1],
+                                           m_command2[1], m_command2[0]};
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
     // No button is the window's default or cancel button: Enter presses none of them.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);

@@ -43,7 +43,7 @@ QByteArray PngClaiming(quint32 width, quint32 height)
     QByteArray crc(4, '\0');
     qToBigEndian(Crc32(ihdr), crc.data());
     png += crc;
-    const QByteArray idat("IDAT\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 15);
+    const QByteArray idat = QByteArray("IDAT") + QByteArray::fromHex("789c63000000010001");
     QByteArray length(4, '\0');
     qToBigEndian(quint32(idat.size() - 4), length.data());
     qToBigEndian(Crc32(idat), crc.data());

@@ -29,7 +29,7 @@ Form3::Form3(FillCellState& state, ModalRunner& runner, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state)
+      m_state(state), m_stateAlive(&state)
 {
     setWindowTitle(QStringLiteral("塗り潰し"));
     setFixedSize(InnerSize);
@@ -45,7 +45,8 @@ Form3::Form3(FillCellState& state, ModalRunner& runner, QWidget* parent)
 
 Form3::~Form3()
 {
-    m_state.AttachWindow({});
+    if (m_stateAlive)
+        m_state.AttachWindow({});
 }
 
 void Form3::BuildControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 
@@ -49,6 +50,8 @@ private:
     void Finish(bool ok);
 
     FillCellState& m_state;
+    // Cleared when the state goes first (its owner may end before this window does).
+    QPointer<FillCellState> m_stateAlive;
     std::array<ToggleButton*, 4> m_check1{};
     std::array<ColourButton*, 2> m_command1{};
     std::array<QPushButton*, 2> m_command2{};

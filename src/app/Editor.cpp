@@ -19,8 +19,8 @@ constexpr QSize GridCanvas{1024, 768};
 Editor::Editor(Services& services, QString commandLine)
     : m_services(services),
       m_commandLine(std::move(commandLine)), m_folders{services.folders.programFolder, {}, {}, {}},
-      m_palette(m_canvas, m_folders.program),
-      m_toolCells({m_canvas, services.dialogs, m_stampFont}),
+      m_palette(m_canvas, m_folders.program), m_fillCell(m_canvas.Picture2(), services.dialogs),
+      m_toolCells({m_canvas, services.dialogs, m_stampFont, m_fillCell, family::Caption}),
       m_toolSheet(m_canvas, m_palette, m_toolCells),
       m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
               [this] { return m_panels.AnyOpen(); }}),
@@ -59,7 +59,8 @@ void Editor::RunStartUp(WindowLifecycle& window)
     window.CreateFillCellDialog();
     window.LayOutCanvasArea();
     m_stampFont.FillFontList(m_services.fontList.ScreenFontNames(),
-                             m_services.fontList.FamilyFor(fonts::Gothic), fonts::Gothic);
+                             m_services.fontList.FamilyFor(fonts::Gothic),
+                             m_services.fontList.FamilyFor(QStringLiteral("sans-serif")));
     m_palette.LoadAtStart();
     window.LayOutPaletteArea();
     window.PlacePanels();

@@ -7,6 +7,7 @@
 #include "link/MessageHook.h"
 #include "link/Siblings.h"
 #include "print/PrintOffsets.h"
+#include "tools/FillCellState.h"
 #include "tools/Palette.h"
 #include "tools/StampFont.h"
 #include "tools/ToolCells.h"
@@ -40,6 +41,8 @@ public:
     Palette& TilePalette() { return m_palette; }
     ToolSheet& Tools() { return m_toolSheet; }
     StampFont& StampFonts() { return m_stampFont; }
+    // The fill-cell dialog's colours, toggles and result, shown by Form3.
+    FillCellState& FillCell() { return m_fillCell; }
     PrintOffsets& Offsets() { return m_printOffsets; }
     Panels& PanelState() { return m_panels; }
     KeyHandler& Keys() { return m_keys; }
@@ -69,6 +72,7 @@ private:
     MapCanvas m_canvas;
     Palette m_palette;
     StampFont m_stampFont;
+    FillCellState m_fillCell;
     ToolCells m_toolCells;
     ToolSheet m_toolSheet;
     PrintOffsets m_printOffsets;

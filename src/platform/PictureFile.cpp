@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include "platform/PictureCompleteness.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,11 +26,22 @@ QString Unreadable(const QString& path, const QString& why)
 
 } // namespace
 
+bool WithinPictureBounds(QSize size)
+{
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+           qint64(size.width()) * size.height() * 4 <= MaxPictureBytes;
+}
+
+void AllowPictureBytes()
+{
+    if (QImageReader::allocationLimit() < int(MaxPictureBytes / (1024 * 1024)))
+        QImageReader::setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+}
+
 LoadedPicture LoadPictureFile(const QString& path)
 {
     // The decoders check this limit as well; it must not be below our own.
-    if (QImageReader::allocationLimit() < int(MaxPictureBytes / (1024 * 1024)))
-        QImageReader::setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+    AllowPictureBytes();
 
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
@@ -41,13 +54,15 @@ LoadedPicture LoadPictureFile(const QString& path)
                 Unreadable(path, QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"))};
     const QSize size = reader.size();
     if (size.isValid()) {
-        if (size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
-            qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+        if (!WithinPictureBounds(size))
             return {{},
                     Unreadable(path, QStringLiteral("画像が大きすぎます（%1 × %2）。")
                                          .arg(size.width())
                                          .arg(size.height()))};
     }
+    // Decoders fill in what a file cut short lacks; such a file is not a picture to use.
+    if (!HoldsWholePicture(path, format))
+        return {{}, Unreadable(path, QStringLiteral("ファイルが途中で切れています。"))};
     QImage picture = reader.read();
     if (picture.isNull())
         return {{}, Unreadable(path, QStringLiteral("ファイルが壊れているか、読めない形式です。"))};

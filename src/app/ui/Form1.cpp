@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/TextFont.h"
 #include "tools/PaletteLayout.h"
+#include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
 
 #include <QCloseEvent>
@@ -119,7 +120,11 @@ void Form1::ShowVersionText(const QString& text)
 
 void Form1::CreatePreviewWindow() {}
 
-void Form1::CreateFillCellDialog() {}
+void Form1::CreateFillCellDialog()
+{
+    m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
+    m_form3->setWindowIcon(windowIcon());
+}
 
 void Form1::LayOutCanvasArea()
 {
@@ -164,7 +169,11 @@ void Form1::ShowTorkaBanner(const QString& text)
 
 void Form1::ClosePreviewWindow() {}
 
-void Form1::CloseFillCellDialog() {}
+void Form1::CloseFillCellDialog()
+{
+    if (m_form3)
+        m_form3->close();
+}
 
 void Form1::ConnectCanvas()
 {

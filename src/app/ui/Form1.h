@@ -16,6 +16,7 @@ class QScrollBar;
 namespace qev {
 
 class FilePanel;
+class Form3;
 class HoverHighlight;
 class InputFilter;
 class PaletteFrame;
@@ -48,6 +49,8 @@ public:
     QLabel* LabelLnk() const { return m_labelLnk; }
     SettingsPanel* SettingsPanelM1() const { return m_settingsPanel; }
     FilePanel* FilePanelM0() const { return m_filePanel; }
+    // The fill-cell dialog, created hidden at start-up.
+    qev::Form3* Form3() const { return m_form3; }
     ToolbarImage* CommandOption(int index) const;
     HoverHighlight* ShapeCMask(int index) const { return m_highlights.at(std::size_t(index)); }
     int HoverMask() const { return m_hoverMask; }
@@ -101,6 +104,7 @@ private:
     QScrollBar* m_hScroll1 = nullptr;
     SettingsPanel* m_settingsPanel = nullptr;
     FilePanel* m_filePanel = nullptr;
+    qev::Form3* m_form3 = nullptr;
     std::map<int, ToolbarImage*> m_images;
     std::array<HoverHighlight*, 3> m_highlights{};
     InputFilter* m_inputFilter = nullptr;

@@ -9,10 +9,13 @@
 #include "platform/TextFont.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
+#include "tools/FillCellState.h"
+#include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
 #include "tools/ui/SheetStripView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +79,18 @@ struct Window
                            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &second);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+    // Scrolls the palette to its end and clicks cell `index` of the tool sheet under the page.
+    void ClickToolCell(int index)
+    {
+        form->Picture3()->ScrollBar()->setValue(15);
+        const QPoint cell(index % 6, index / 6);
+        QTest::mouseClick(form->Picture3()->Strip(), Qt::LeftButton, {},
+                          QPoint(32 * cell.x() + 11, 16 * 32 - 15 * 32 + 32 * cell.y() + 11));
+    }
+    QImage Cell(QPoint at)
+    {
+        return Canvas().Picture1().TakeImage().copy(QRect(at, QSize(32, 32)));
     }
 
     TestFolders folders;
@@ -541,6 +556,75 @@ private slots:
         e.folders.Write(QStringLiteral("bin/qezamie"), "x");
         e.DoubleClick(f.CommandOption(13), QPoint(10, 10));
         QCOMPARE(e.fakes.launcher.started.size(), 1);
+    }
+
+    void ToolCellsRunTheirTools()
+    {
+        Window e;
+        Form1& f = *e.form;
+        const QImage white = Filled({32, 32}, Qt::white);
+        e.Canvas().SetCursorPos({32, 0});
+        e.fakes.dialogs.QueueInput(QStringLiteral("駅前"));
+        e.ClickToolCell(47);
+        QVERIFY(e.Cell({32, 0}) != white);
+        QCOMPARE(e.fakes.dialogs.AskedBoxes().last().prompt, QStringLiteral("文字入力"));
+
+        // A plate, then its number; undo takes back both.
+        e.Canvas().SetCursorPos({64, 0});
+        const QImage beforePlate = e.Canvas().Picture1().TakeImage();
+        e.fakes.dialogs.QueueInput(QStringLiteral("16"));
+        e.ClickToolCell(11);
+        QCOMPARE(e.fakes.dialogs.AskedBoxes().last().prompt, QStringLiteral("道路番号"));
+        QVERIFY(e.Cell({64, 0}) != beforePlate.copy(64, 0, 32, 32));
+        QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
+        QCOMPARE(e.Canvas().Picture1().TakeImage(), beforePlate);
+
+        e.Canvas().SetCursorPos({96, 0});
+        e.fakes.modalRunner.Queue([&f](QWidget& window) {
+            QCOMPARE(&window, f.Form3());
+            QTest::mouseClick(f.Form3()->Command2(0), Qt::LeftButton);
+        });
+        e.ClickToolCell(45);
+        QCOMPARE(e.Cell({96, 0}), Filled({32, 32}, Qt::red));
+
+        e.Canvas().SetCursorPos({128, 0});
+        e.fakes.dialogs.QueueOpenFile(QStringLiteral(QEV_TEST_DATA "/pictures/pattern32.png"));
+        e.ClickToolCell(46);
+        QCOMPARE(e.Cell({128, 0}), QImage(QStringLiteral(QEV_TEST_DATA "/pictures/pattern32.png"))
+                                       .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(e.fakes.dialogs.AllAnswered() && e.fakes.modalRunner.AllRun());
+    }
+
+    void FillCellDialogLivesFromStartToExit()
+    {
+        Window e;
+        Form1& f = *e.form;
+        QVERIFY(f.Form3() && f.Form3()->isHidden());
+        QCOMPARE(f.Form3()->parentWidget(), &f);
+        QCOMPARE(f.State().FillCell().Picture3().TakeImage(), Filled({32, 32}, Qt::red));
+        QCOMPARE(e.fakes.modalRunner.Count(), 0);
+        f.close();
+        QVERIFY(f.Form3()->isHidden());
+        QCOMPARE(f.State().FillCell().LabelF3Cancel(), QStringLiteral("Cancel"));
+    }
+
+    void FontListStartsAtTheWindowFontAndAChoiceApplies()
+    {
+        Window e({}, true, [](Window& w) {
+            w.fakes.fontList.names = {QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Sans"),
+                                      QStringLiteral("IPAGothic")};
+            w.fakes.fontList.families.insert(fonts::Gothic, QStringLiteral("IPAGothic"));
+        });
+        Form1& f = *e.form;
+        QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAGothic"));
+        QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
+        QComboBox* combo = f.SettingsPanelM1()->ComboFont();
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(combo->currentText(), QStringLiteral("IPAGothic"));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAMincho"));
     }
 
     void KeyCommandsReachTheKeyHandler()

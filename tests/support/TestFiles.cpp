@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace qev::test {
 
 TestFolders::TestFolders()
@@ -36,6 +40,26 @@ QString TestFolders::Write(const QString& relativePath, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    // Past the limit the system sends SIGXFSZ, which would end the test; ignored, the write
+    // fails instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_softBefore = qint64(limit.rlim_cur);
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_softBefore);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 QImage Filled(QSize size, QColor colour)

@@ -29,6 +29,20 @@ private:
     QTemporaryDir m_dir;
 };
 
+// While it lives, this process cannot make a file larger than `bytes`: a longer write fails as
+// on a full disk (EFBIG), whatever the user's rights (root included).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    qint64 m_softBefore;
+};
+
 // A picture of the given size filled with one colour.
 QImage Filled(QSize size, QColor colour);
 // A picture whose every pixel has a colour of its own, made from its position (and a seed),

@@ -35,10 +35,13 @@ QString WritePicture(const QImage& picture, const QString& path, const char* for
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
-    if (!writer.write(opaque)) {
+    // The last buffered bytes reach the file only at the flush; a failure then (a full disk)
+    // must not let the short file replace the old one.
+    const bool written = writer.write(opaque);
+    if (!written || !file.flush()) {
+        const QString why = written ? file.errorString() : writer.errorString();
         file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2")
-            .arg(path, writer.errorString());
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, why);
     }
     if (!file.commit())
         return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());

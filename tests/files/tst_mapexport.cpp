@@ -46,10 +46,14 @@ struct ExportFixture
     QString desktop = folders.Home() + QStringLiteral("/Desktop");
     MapCanvas canvas;
     FakeServices fakes{folders.Folders()};
-    MapExport exporter{{canvas, fakes.clipboard, fakes.dialogs, fakes.launcher, fakes.clock,
-                        desktop,
-                        {folders.Root() + QStringLiteral("/path1"),
-                         folders.Root() + QStringLiteral("/path2")}}};
+    MapExport exporter{
+        {canvas,
+         fakes.clipboard,
+         fakes.dialogs,
+         fakes.launcher,
+         fakes.clock,
+         desktop,
+         {folders.Root() + QStringLiteral("/path1"), folders.Root() + QStringLiteral("/path2")}}};
 };
 
 } // namespace
@@ -110,8 +114,8 @@ private slots:
             << QStringList{"path1/pinta", "path2/kolourpaint"} << "path2/kolourpaint";
         QTest::newRow("first folder wins")
             << QStringList{"path1/mtpaint", "path2/mtpaint"} << "path1/mtpaint";
-        QTest::newRow("not executable") << QStringList{"path1/pinta!", "path2/gimp"}
-                                        << "path2/gimp";
+        QTest::newRow("not executable")
+            << QStringList{"path1/pinta!", "path2/gimp"} << "path2/gimp";
     }
     void PaintProgramIsTheFirstFound()
     {
@@ -133,8 +137,7 @@ private slots:
         } else {
             QVERIFY(f.fakes.launcher.opened.isEmpty());
             QCOMPARE(f.fakes.launcher.started.size(), 1);
-            QCOMPARE(f.fakes.launcher.started.first().program,
-                     f.folders.Root() + u'/' + started);
+            QCOMPARE(f.fakes.launcher.started.first().program, f.folders.Root() + u'/' + started);
             QCOMPARE(f.fakes.launcher.started.first().arguments, QStringList{f.PngPath()});
         }
     }

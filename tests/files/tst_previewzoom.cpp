@@ -25,11 +25,10 @@ private slots:
                                                  {-386, -270, 2052, 1540},
                                                  {383, 307, 513, 385},
                                                  {127, 115, 1026, 770}};
-        QTest::newRow("3 x 3, odd window") << QSize(98, 98) << QSize(301, 200)
-                                           << QList<QRect>{{101, 51, 98, 98},
-                                                           {52, 2, 196, 196},
-                                                           {126, 75, 49, 49},
-                                                           {101, 51, 98, 98}};
+        QTest::newRow("3 x 3, odd window")
+            << QSize(98, 98) << QSize(301, 200)
+            << QList<QRect>{
+                   {101, 51, 98, 98}, {52, 2, 196, 196}, {126, 75, 49, 49}, {101, 51, 98, 98}};
     }
     void ClicksCycleNaturalDoubleHalf()
     {

@@ -58,8 +58,8 @@ private slots:
                 sizes.append(image->size());
                 QCOMPARE(image->geometry().center(), form2.rect().center());
                 if (click == 1)
-                    QVERIFY(Crisp(image->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                                  map));
+                    QVERIFY(
+                        Crisp(image->grab().toImage().convertToFormat(QImage::Format_RGB32), map));
                 QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
             }
             QCOMPARE(form2.ZoomMode(), 1);

@@ -87,6 +87,16 @@ def no_box(editor, title, wait=0.5):
     return False
 
 
+def map_with_tile(editor, col, row):
+    """Places tile (col, row) of the first page in cell (0, 0) of the 12 x 10 map, waits
+    until it shows and returns the map's model."""
+    model = mv.MapModel(12, 10)
+    mv.place_tile(editor, col, row)
+    model.place(0, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), col, row))
+    mv.wait_for_map(editor, model, (0, 0), "a tile placed")
+    return model
+
+
 def save_as(editor, name):
     open_panel(editor, "save")
     type_name(editor, name)
@@ -102,12 +112,8 @@ def open_file(editor, name):
 class FilePanelTest(harness.EditorTestCase):
 
     def test_save_overwrite_open_and_delete(self):
-        page = mv.load_sheet("amapiconA0.bmp")
-        model = mv.MapModel(12, 10)
         with self.editor() as editor:
-            mv.place_tile(editor, 1, 2)
-            model.place(0, 0, mv.sheet_cell(page, 1, 2))
-            mv.wait_for_map(editor, model, (0, 0), "a tile placed")
+            model = map_with_tile(editor, 1, 2)
 
             # A name with a colon is widened whole; the file holds the map image only.
             save_as(editor, "a:b.bmp")
@@ -122,7 +128,7 @@ class FilePanelTest(harness.EditorTestCase):
             editor.key("Right")
             mv.place_tile(editor, 3, 4)
             changed = model.copy()
-            changed.place(1, 0, mv.sheet_cell(page, 3, 4))
+            changed.place(1, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), 3, 4))
             mv.wait_for_map(editor, changed, (1, 0), "a second tile")
             open_panel(editor, "save")
             editor.key("Return")
@@ -183,8 +189,6 @@ class FilePanelTest(harness.EditorTestCase):
                                 "the panel stays open after deleting")
 
     def test_bad_names_and_files_change_nothing(self):
-        page = mv.load_sheet("amapiconA0.bmp")
-        model = mv.MapModel(12, 10)
 
         def prepare(editor):
             os.makedirs(data_path(editor, "sub"))
@@ -195,9 +199,7 @@ class FilePanelTest(harness.EditorTestCase):
             with open(data_path(editor, "corrupt.bmp"), "wb") as handle:
                 handle.write(b"BM this is no bitmap")
         with self.editor(prepare=prepare) as editor:
-            mv.place_tile(editor, 2, 2)
-            model.place(0, 0, mv.sheet_cell(page, 2, 2))
-            mv.wait_for_map(editor, model, (0, 0), "a tile placed")
+            model = map_with_tile(editor, 2, 2)
             before = sorted(os.listdir(data_path(editor)))
 
             # A file that is no picture is told, and the map stays.
@@ -291,12 +293,8 @@ class ExportTest(harness.EditorTestCase):
                     return [line.rstrip("\n") for line in handle]
             except FileNotFoundError:
                 return []
-        page = mv.load_sheet("amapiconA0.bmp")
-        model = mv.MapModel(12, 10)
         with self.editor(prepare=prepare) as editor:
-            mv.place_tile(editor, 4, 3)
-            model.place(0, 0, mv.sheet_cell(page, 4, 3))
-            mv.wait_for_map(editor, model, (0, 0), "a tile placed")
+            model = map_with_tile(editor, 4, 3)
 
             editor.click(*PNG_OPEN_IMAGE)
             box = wait_box(editor, "png保存")
@@ -320,13 +318,10 @@ class ExportTest(harness.EditorTestCase):
                                          for name in os.listdir(editor.desktop)])
 
     def test_copy_puts_a_picture_other_programs_paste(self):
-        page = mv.load_sheet("amapiconA0.bmp")
-        model = mv.MapModel(12, 10)
         with self.editor() as editor:
-            mv.place_tile(editor, 5, 6)
-            model.place(0, 0, mv.sheet_cell(page, 5, 6))
+            model = map_with_tile(editor, 5, 6)
             editor.key("Right")
-            mv.wait_for_map(editor, model, (1, 0), "a tile placed")
+            mv.wait_for_map(editor, model, (1, 0), "the cursor moved off the tile")
             editor.click(*COPY_IMAGE)
 
             def clipboard(target):
@@ -354,12 +349,8 @@ class PreviewTest(harness.EditorTestCase):
         return shot, mask.getbbox()
 
     def test_preview_fills_the_screen_and_zooms_on_clicks(self):
-        page = mv.load_sheet("amapiconA0.bmp")
-        model = mv.MapModel(12, 10)
         with self.editor() as editor:
-            mv.place_tile(editor, 5, 2)
-            model.place(0, 0, mv.sheet_cell(page, 5, 2))
-            mv.wait_for_map(editor, model, (0, 0), "a tile placed")
+            model = map_with_tile(editor, 5, 2)
             colours = set(model.image.getdata())
             for round_ in range(2):
                 editor.click(*PREVIEW_IMAGE)

@@ -78,6 +78,14 @@ void CompareBox(const MessageRequest& box, const QString& text, const QString& t
     QCOMPARE(box.buttons, buttons);
 }
 
+// Rows for a question answered Yes and No.
+void AnswerYesAndNo()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(AnswerYes);
+    QTest::newRow("no") << int(AnswerNo);
+}
+
 } // namespace
 
 class TestFilePanelModel : public QObject
@@ -183,12 +191,7 @@ private slots:
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
     }
 
-    void OverwriteIsAskedFirst_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("yes") << int(AnswerYes);
-        QTest::newRow("no") << int(AnswerNo);
-    }
+    void OverwriteIsAskedFirst_data() { AnswerYesAndNo(); }
     void OverwriteIsAskedFirst()
     {
         QFETCH(int, answer);
@@ -362,12 +365,7 @@ private slots:
         QVERIFY(!f.shown);
     }
 
-    void DeleteAsksAndEmptiesTheCompanionFolder_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("yes") << int(AnswerYes);
-        QTest::newRow("no") << int(AnswerNo);
-    }
+    void DeleteAsksAndEmptiesTheCompanionFolder_data() { AnswerYesAndNo(); }
     void DeleteAsksAndEmptiesTheCompanionFolder()
     {
         QFETCH(int, answer);

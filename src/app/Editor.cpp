@@ -29,7 +29,10 @@ Editor::Editor(Services& services, QString commandLine)
       m_siblings(
           {m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption}),
       m_export({m_canvas, services.clipboard, services.dialogs, services.launcher, services.clock,
-                m_folders.desktop})
+                m_folders.desktop, services.folders.executableSearchPath}),
+      m_files({m_canvas, services.dialogs, m_folders.data,
+               [this] { return m_panels.IsOpen(PanelId::File); },
+               [this](bool shown) { m_panels.SetOpen(PanelId::File, shown); }})
 {}
 
 bool Editor::TorkaMode() const

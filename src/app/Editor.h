@@ -3,6 +3,7 @@
 #include "app/Panels.h"
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
+#include "files/FilePanelModel.h"
 #include "files/MapExport.h"
 #include "link/MessageHook.h"
 #include "link/Siblings.h"
@@ -49,6 +50,7 @@ public:
     MessageHook& Hook() { return m_hook; }
     Siblings& Links() { return m_siblings; }
     MapExport& Export() { return m_export; }
+    FilePanelModel& Files() { return m_files; }
     Services& Platform() { return m_services; }
     const EditorFolders& Folders() const { return m_folders; }
     const QString& CommandLine() const { return m_commandLine; }
@@ -80,6 +82,7 @@ private:
     MessageHook m_hook;
     Siblings m_siblings;
     MapExport m_export;
+    FilePanelModel m_files;
 };
 
 } // namespace qev

@@ -12,6 +12,9 @@ namespace qev {
 
 namespace {
 
+// Qt maps quality 0..100 to zlib levels 9..0.
+constexpr int PngQuality = 80;
+
 bool IsAcceptedFormat(const QByteArray& format)
 {
     return format == "bmp" || format == "jpeg" || format == "jpg" || format == "gif" ||
@@ -22,6 +25,29 @@ QString Unreadable(const QString& path, const QString& why)
 {
     return QStringLiteral("画像ファイル「%1」を読み込めません。\n%2")
         .arg(QFileInfo(path).fileName(), why);
+}
+
+// Writes the picture without transparency in the given format under a temporary name in the
+// same folder, then renames it into place; an empty text on success.
+QString WritePicture(const QImage& picture, const QString& path, const char* format, int quality)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    // The last buffered bytes reach the file only at the flush; a failure then (a full disk)
+    // must not let the short file replace the old one.
+    const bool written = writer.write(opaque);
+    if (!written || !file.flush()) {
+        const QString why = written ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, why);
+    }
+    if (!file.commit())
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
+    return {};
 }
 
 } // namespace
@@ -75,19 +101,14 @@ LoadedPicture LoadPictureFile(const QString& path)
 
 QString SavePictureFile(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
-    QImageWriter writer(&file, "bmp");
-    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
-    if (!writer.write(opaque)) {
-        file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2")
-            .arg(path, writer.errorString());
-    }
-    if (!file.commit())
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
-    return {};
+    return WritePicture(picture, path, "bmp", -1);
+}
+
+QString SavePngFile(const QImage& picture, const QString& path)
+{
+    // A light compression: maps are large flat areas, which it packs almost as well as the
+    // strongest setting, in a fraction of the time.
+    return WritePicture(picture, path, "png", PngQuality);
 }
 
 } // namespace qev

@@ -36,4 +36,9 @@ LoadedPicture LoadPictureFile(const QString& path);
 // else a sentence for the user.
 QString SavePictureFile(const QImage& picture, const QString& path);
 
+// Writes the picture as a PNG file without transparency, in the same way: under a temporary
+// name, then renamed into place. Returns an empty text on success, else a sentence for the
+// user.
+QString SavePngFile(const QImage& picture, const QString& path);
+
 } // namespace qev

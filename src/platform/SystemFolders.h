@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qev {
 
@@ -12,6 +13,7 @@ struct SystemFolders
     QString driveRoot;     // the user's home folder followed by "/"
     QString appDataFolder; // $XDG_CONFIG_HOME if it is an absolute path, else ~/.config
     QString desktopFolder; // the user's desktop folder
+    QStringList executableSearchPath; // the folders of PATH, in order
 
     // Reads them from the environment; programFolder from the running executable.
     static SystemFolders FromEnvironment();

@@ -34,10 +34,15 @@ QByteArray BmpHeader(qint32 width, qint32 height)
     return bytes + QByteArray(16, '\x7f');
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray FixtureBytes(const char* name)
 {
-    QFile file(Fixture(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadAll(Fixture(name));
 }
 
 // The pattern pictures' colours (see tests/data/pictures/make_pictures.py).
@@ -188,6 +193,33 @@ private slots:
         QCOMPARE(kept.picture, Filled({40, 40}, Qt::red));
         QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("map")}); // no temporary file left behind
+    }
+
+    void WriteCutShortKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small bmp") << false << QSize(4, 4);
+        QTest::newRow("large bmp") << false << QSize(384, 320);
+        QTest::newRow("small png") << true << QSize(32, 32);
+        QTest::newRow("large png") << true << QSize(384, 320);
+    }
+    void WriteCutShortKeepsTheOldFile()
+    {
+        QFETCH(bool, png);
+        QFETCH(QSize, size);
+        TestFolders folders;
+        const QString path = folders.Root() + QStringLiteral("/map");
+        const auto save = png ? SavePngFile : SavePictureFile;
+        QCOMPARE(save(Filled(size, Qt::red), path), QString());
+        const QByteArray old = ReadAll(path);
+        {
+            // As on a full disk: the file cannot grow past a few bytes.
+            const FileSizeLimit limit(40);
+            QVERIFY(!save(Patterned(size), path).isEmpty());
+        }
+        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden), QStringList{"map"});
     }
 
     void SaveWhereNothingCanBeWrittenFails()

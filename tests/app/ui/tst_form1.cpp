@@ -1,12 +1,14 @@
-#include "app/ui/FilePanel.h"
 #include "app/ui/Form1.h"
 #include "app/ui/HoverHighlight.h"
+#include "app/ui/Panel.h"
 #include "app/ui/SettingsPanel.h"
 #include "app/ui/TitleBar.h"
 #include "app/ui/ToolbarImage.h"
 #include "canvas/ui/ViewportView.h"
+#include "files/ui/FilePanel.h"
 #include "platform/PictureFile.h"
 #include "platform/TextFont.h"
+#include "support/EditorWindow.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "tools/FillCellState.h"
@@ -31,72 +33,7 @@ namespace {
 
 const QString Caption = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
 
-// The editor's window with fake services, test sheets (pages of 16 rows, a tool sheet of 12)
-// and a private home.
-struct Window
-{
-    explicit Window(const QString& commandLine = {}, bool sheets = true,
-                    const std::function<void(Window&)>& before = {})
-    {
-        if (sheets) {
-            for (int page = 0; page < 4; ++page)
-                WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconA%1.bmp").arg(page), 6, 16,
-                           page);
-            WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), 6, 12, 9);
-        }
-        fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
-        if (before)
-            before(*this);
-        form = std::make_unique<Form1>(fakes.services, commandLine);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    MapCanvas& Canvas() { return form->State().Canvas(); }
-    QImage Screen() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // Types a key into the window, which hands it to whatever has the focus.
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
-    }
-    // Turns the wheel over a control, as the window receives it.
-    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QPoint inWindow = over->mapTo(form.get(), at);
-        QWheelEvent wheel(inWindow, over->mapToGlobal(at), {},
-                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->windowHandle(), &wheel);
-    }
-    void MoveOver(QWidget* widget, QPoint at = {5, 5}) { QTest::mouseMove(widget, at); }
-    // A double-click as the window system delivers it: a click, then the second press as a
-    // double-click event, then its release.
-    void DoubleClick(QWidget* widget, QPoint at)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                           Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &second);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    }
-    // Scrolls the palette to its end and clicks cell `index` of the tool sheet under the page.
-    void ClickToolCell(int index)
-    {
-        form->Picture3()->ScrollBar()->setValue(15);
-        const QPoint cell(index % 6, index / 6);
-        QTest::mouseClick(form->Picture3()->Strip(), Qt::LeftButton, {},
-                          QPoint(32 * cell.x() + 11, 16 * 32 - 15 * 32 + 32 * cell.y() + 11));
-    }
-    QImage Cell(QPoint at)
-    {
-        return Canvas().Picture1().TakeImage().copy(QRect(at, QSize(32, 32)));
-    }
-
-    TestFolders folders;
-    FakeServices fakes{folders.Folders()};
-    std::unique_ptr<Form1> form;
-};
+using Window = EditorWindow;
 
 } // namespace
 
@@ -182,7 +119,7 @@ private slots:
         QVERIFY(QFileInfo(folders.settings).isDir());
         QCOMPARE(folders.data, e.folders.Home() + QStringLiteral("/地図_Data"));
         QVERIFY(QFileInfo(folders.data).isDir());
-        QCOMPARE(e.form->FilePanelM0()->LabelAlb()->text(), folders.data + u'/');
+        QCOMPARE(e.form->FileControls()->LabelAlb()->text(), folders.data + u'/');
         QCOMPARE(folders.desktop, e.folders.Home() + QStringLiteral("/Desktop"));
         QVERIFY(e.fakes.keyChannel.listening);
         QCOMPARE(e.fakes.keyChannel.listeningTitle, Caption);
@@ -461,7 +398,7 @@ private slots:
         QCOMPARE(f.HScroll1()->value(), 0);
         // A list scrolls itself and leaves the bars alone.
         f.ShowFilePanel(10);
-        e.Turn(f.FilePanelM0()->FileAlb(), {50, 50}, 120);
+        e.Turn(f.FileControls()->FileAlb(), {50, 50}, 120);
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
     }

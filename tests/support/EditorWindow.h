@@ -5,8 +5,11 @@
 #include "app/ui/Form1.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
+#include "tools/ui/PaletteFrame.h"
+#include "tools/ui/SheetStripView.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 

@@ -2,6 +2,7 @@
 
 #include "canvas/CellGeometry.h"
 #include "platform/MaskPaint.h"
+#include "platform/ui/KeyPresses.h"
 #include "tools/CellRule.h"
 #include "tools/Palette.h"
 #include "tools/ToolSheet.h"
@@ -64,6 +65,7 @@ SheetStripView::Target SheetStripView::TargetAt(QPoint widgetPos) const
 void SheetStripView::Press(const Target& target)
 {
     m_pressed = target;
+    m_keysAtPress = KeyPresses::Count();
     if (target.sheet == Target::Page)
         m_palette.SelectTile(target.point);
     else if (target.sheet == Target::ToolSheet)
@@ -78,7 +80,8 @@ void SheetStripView::mousePressEvent(QMouseEvent* event)
 void SheetStripView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const Target target = TargetAt(event->position().toPoint());
-    if (target.sheet != m_pressed.sheet || target.cell != m_pressed.cell)
+    if (target.sheet != m_pressed.sheet || target.cell != m_pressed.cell ||
+        KeyPresses::Count() != m_keysAtPress)
         Press(target);
 }
 

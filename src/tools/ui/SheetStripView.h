@@ -11,8 +11,8 @@ class ToolSheet;
 // `Shape2`, and the tool sheet `PictureB` beneath it, scrolled by the palette's value in whole
 // cells. A press of any button on the page selects and places a tile; on the tool sheet it
 // runs the cell. The second press of a double-click on the same cell does nothing, so a
-// double-click places once and undo can take it back; a quick second click on another cell
-// is a click of its own.
+// double-click places once and undo can take it back; a quick second click on another cell,
+// or after a key was pressed (click a tile, Right, click it again), is a click of its own.
 class SheetStripView : public QWidget
 {
     Q_OBJECT
@@ -47,6 +47,7 @@ private:
 
     Palette& m_palette;
     Target m_pressed;
+    quint64 m_keysAtPress = 0;
     ToolSheet& m_toolSheet;
 };
 

@@ -493,6 +493,18 @@ private slots:
         e.folders.Write(QStringLiteral("bin/qezamie"), "x");
         e.DoubleClick(f.CommandOption(13), QPoint(10, 10));
         QCOMPARE(e.fakes.launcher.started.size(), 1);
+
+        // With typing between two quick clicks, the second is a click of its own, even where
+        // the window system reports a double-click.
+        QTest::mouseClick(f.CommandOption(13), Qt::LeftButton);
+        QCOMPARE(e.fakes.launcher.started.size(), 2);
+        e.Type(Qt::Key_Right);
+        QMouseEvent again(QEvent::MouseButtonDblClick, QPointF(10, 10),
+                          f.CommandOption(13)->mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.CommandOption(13), &again);
+        QTest::mouseRelease(f.CommandOption(13), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(e.fakes.launcher.started.size(), 3);
     }
 
     void ToolCellsRunTheirTools()

@@ -3,8 +3,9 @@
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/ui/ViewportView.h"
+#include "platform/Dialogs.h"
 #include "platform/Surface.h"
-#include "platform/ui/QtDialogs.h"
+#include "tools/FillCellState.h"
 #include "tools/Palette.h"
 #include "tools/StampFont.h"
 #include "tools/ToolCells.h"
@@ -23,6 +24,17 @@ using namespace qev;
 
 namespace {
 
+// Answers every input box with the text set, as a user who types it at once.
+class AnsweringDialogs : public Dialogs
+{
+public:
+    Answer MessageBox(const MessageRequest&) override { return AnswerOk; }
+    QString InputBox(const QString&, const QString&, const QString&) override { return text; }
+    std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
+    std::optional<Colour> ChooseColour() override { return std::nullopt; }
+    QString text;
+};
+
 // The editor's state on a 32 x 24 map with the real sheets, and a viewport showing it.
 struct Bench
 {
@@ -37,6 +49,9 @@ struct Bench
             dirty |= rect.translated(view.CanvasOrigin() + QPoint(1, 1));
         });
         canvas.SetCursorPos({32 * 5, 32 * 5});
+        stampFont.FillFontList({QStringLiteral("IPAGothic")}, QStringLiteral("IPAGothic"), {});
+        // The fill-cell dialog answers OK at once: what is measured is the edit.
+        fillCell.AttachWindow([this] { fillCell.Ok(); });
     }
     // Paints what the last edit changed, as the window would.
     void Repaint()
@@ -49,9 +64,10 @@ struct Bench
     QString settings = QDir::tempPath();
     MapCanvas canvas;
     Palette palette{canvas, QString::fromLocal8Bit(qgetenv("QEV_BIN_DIR"))};
-    QtDialogs dialogs;
+    AnsweringDialogs dialogs;
     StampFont stampFont;
-    ToolCells cells{{canvas, dialogs, stampFont}};
+    FillCellState fillCell{canvas.Picture2(), dialogs};
+    ToolCells cells{{canvas, dialogs, stampFont, fillCell, QString()}};
     ToolSheet tools{canvas, palette, cells};
     ViewportView view{canvas};
     QImage screen{549, 484, QImage::Format_RGB32};
@@ -83,6 +99,38 @@ void LayOverlay(benchmark::State& state)
     }
 }
 BENCHMARK(LayOverlay)->Unit(benchmark::kMicrosecond);
+
+void StampText(benchmark::State& state)
+{
+    Bench& b = Shared();
+    b.dialogs.text = QStringLiteral("駅前");
+    for (auto _ : state) {
+        b.cells.StampText();
+        b.Repaint();
+    }
+}
+BENCHMARK(StampText)->Unit(benchmark::kMicrosecond);
+
+void RoadNumber(benchmark::State& state)
+{
+    Bench& b = Shared();
+    b.dialogs.text = QStringLiteral("246");
+    for (auto _ : state) {
+        b.tools.Click({32 * 5 + 10, 32 + 10}); // plate 11, then its number
+        b.Repaint();
+    }
+}
+BENCHMARK(RoadNumber)->Unit(benchmark::kMicrosecond);
+
+void FillCell(benchmark::State& state)
+{
+    Bench& b = Shared();
+    for (auto _ : state) {
+        b.cells.ApplyFillCell();
+        b.Repaint();
+    }
+}
+BENCHMARK(FillCell)->Unit(benchmark::kMicrosecond);
 
 void DeleteCell(benchmark::State& state)
 {

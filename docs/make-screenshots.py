@@ -68,8 +68,8 @@ def main():
         tile(1, 1, 0, [(9, r) for r in range(ROWS) if r not in (1, 5)])    # river
         tile(1, 2, 3, [(9, 5)])                                           # road bridge
         tile(1, 4, 3, [(9, 1)])                                           # railway bridge
-        tile(1, 1, 9, [(10, 7), (11, 7), (10, 8), (11, 8)])               # park
-        tile(1, 1, 10, [(10, 3), (11, 3), (10, 2), (11, 2)])              # paddies
+        tile(3, 0, 8, [(10, 7), (11, 7), (10, 8), (11, 8)])               # park
+        tile(3, 1, 9, [(10, 3), (11, 3), (10, 2), (11, 2)])               # paddies
         tile(2, 0, 0, [(1, 3), (6, 7)])                                   # houses
         tile(2, 1, 0, [(2, 3), (7, 8)])
         tile(2, 3, 2, [(5, 4)])                                           # convenience store

@@ -134,8 +134,24 @@ QPainterPath blockShape(int edges, double inset, double radius)
     const double t = (edges & N) ? inset : -4;
     const double r = (edges & E) ? 32 - inset : 36;
     const double b = (edges & S) ? 32 - inset : 36;
+    // Only a corner where two outer edges meet is rounded; elsewhere the border runs straight
+    // past the cell edge, so side pieces join without a notch.
+    auto corner = [&](int a, int c) { return (edges & a) && (edges & c) ? radius : 0.0; };
+    const double nw = corner(N, W);
+    const double ne = corner(N, E);
+    const double se = corner(S, E);
+    const double sw = corner(S, W);
     QPainterPath path;
-    path.addRoundedRect(QRectF(l, t, r - l, b - t), radius, radius);
+    path.moveTo(l + nw, t);
+    path.lineTo(r - ne, t);
+    path.arcTo(QRectF(r - 2 * ne, t, 2 * ne, 2 * ne), 90, -90);
+    path.lineTo(r, b - se);
+    path.arcTo(QRectF(r - 2 * se, b - 2 * se, 2 * se, 2 * se), 0, -90);
+    path.lineTo(l + sw, b);
+    path.arcTo(QRectF(l, b - 2 * sw, 2 * sw, 2 * sw), 270, -90);
+    path.lineTo(l, t + nw);
+    path.arcTo(QRectF(l, t, 2 * nw, 2 * nw), 180, -90);
+    path.closeSubpath();
     return path;
 }
 

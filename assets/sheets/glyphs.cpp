@@ -68,10 +68,11 @@ void drawTextFit(QPainter& p, const QString& text, const QFont& font, QPointF ce
 }
 
 void drawCrispText(QPainter& p, const QString& text, int pixelSize, QPointF centre,
-                   const QColor& colour, bool bold)
+                   const QColor& colour, bool bold, int stretch)
 {
     QFont f(QStringLiteral("IPAGothic"));
     f.setPixelSize(pixelSize);
+    f.setStretch(stretch);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
     const QRect ink = QFontMetrics(f).tightBoundingRect(text);

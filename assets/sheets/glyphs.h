@@ -33,9 +33,10 @@ void drawTextFit(QPainter& p, const QString& text, const QFont& font, QPointF ce
 
 // Draws small text (up to about 13 px) from the font's hinted, unsmoothed
 // glyphs, which stay crisp where outlines would blur. The ink box is centred
-// on `centre` at whole pixels; `bold` doubles each stroke one pixel right.
+// on `centre` at whole pixels; `bold` doubles each stroke one pixel right; `stretch` narrows
+// (below 100) the letters in percent of their width, still without smoothing.
 // Use it with a painter that is only translated by whole pixels.
 void drawCrispText(QPainter& p, const QString& text, int pixelSize, QPointF centre,
-                   const QColor& colour, bool bold = false);
+                   const QColor& colour, bool bold = false, int stretch = 100);
 
 } // namespace sheets

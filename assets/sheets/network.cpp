@@ -302,19 +302,18 @@ void drawRoadJunction(QPainter& p, int roadMask, int mainMask, bool crosswalks)
 
 void drawCrosswalk(QPainter& p, Way way, double centreY)
 {
-    const Layers l = layersOf(way);
-    const double half = l.inner / 2.0;
-    const double depth = way == Way::MainRoad ? 5.0 : 4.0;
-    p.save();
-    p.setPen(Qt::NoPen);
-    // Fill the band first so stripes read on any road colour.
-    p.setBrush(way == Way::MainRoad ? pal::mainFill.darker(112) : QColor(214, 212, 206));
-    p.drawRect(QRectF(kMid - half, centreY - depth / 2, 2 * half, depth));
-    p.setBrush(pal::zebra);
-    for (double x = kMid - half + 1; x + 2 <= kMid + half; x += 4) {
-        p.drawRect(QRectF(x, centreY - depth / 2, 2, depth));
+    // White stripes two pixels wide on a dark band across the road's fill, in whole pixels and
+    // symmetric about the road's centre line: three on an ordinary road, four on a main road.
+    const bool main = way == Way::MainRoad;
+    const int half = static_cast<int>(layersOf(way).inner) / 2;
+    const int depth = main ? 5 : 6;
+    const int top = static_cast<int>(std::lround(centreY - depth / 2.0));
+    const int gap = main ? 2 : 1;
+    p.fillRect(QRect(kCell / 2 - half, top, 2 * half, depth),
+               main ? pal::mainEdge : QColor(104, 102, 98));
+    for (int x = kCell / 2 - half + gap; x + 2 <= kCell / 2 + half; x += 2 + gap) {
+        p.fillRect(QRect(x, top, 2, depth), pal::zebra);
     }
-    p.restore();
 }
 
 void drawBridgeRails(QPainter& p, Way way, double x0, double x1)

@@ -7,6 +7,7 @@
 #include "pages.h"
 #include "palette.h"
 #include "pictograms.h"
+#include "pixelart.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -128,20 +129,19 @@ void supermarket(QPainter& p)
 {
     block(p, {2, 12, 28, 16}, QColor(246, 240, 226), pal::window, 1, 1);
     p.fillRect(QRectF(2.5, 12.5, 27, 15), QColor(246, 240, 226));
+    // A red board with a white shopping cart.
+    p.fillRect(QRect(8, 5, 16, 8), pal::outline);
+    p.fillRect(QRect(9, 6, 14, 6), QColor(226, 80, 40));
+    px::pattern(
+        p, {11, 6},
+        {"##........", ".#########", "..#######.", "..######..", "..#.......", "...#...#.."},
+        pal::white);
     p.setPen(QPen(pal::outline, 0.8));
-    p.setBrush(QColor(226, 80, 40));
-    p.drawRect(QRectF(6, 7, 20, 6));
-    p.save();
-    p.translate(16 - 16 * 0.17, 10 - 16 * 0.17);
-    p.scale(0.17, 0.17);
-    picto::cart(p, pal::white);
-    p.restore();
     p.setBrush(pal::glass);
     p.drawRect(QRectF(4.5, 19, 23, 9));
     p.drawLine(QPointF(12, 19), QPointF(12, 28));
     p.drawLine(QPointF(20, 19), QPointF(20, 28));
 }
-
 void departmentStore(QPainter& p)
 {
     block(p, {4, 6, 24, 22}, QColor(236, 222, 204), pal::window, 4, 5);
@@ -242,31 +242,23 @@ void postOfficeBuilding(QPainter& p)
 {
     block(p, {4, 11, 24, 17}, pal::wall, pal::window, 1, 1);
     p.fillRect(QRectF(4.5, 11.5, 23, 16), pal::wall);
-    p.fillRect(QRectF(4.5, 11.5, 23, 4), pal::red);
-    p.save();
-    p.translate(16 - 16 * 0.22, 13.5 - 16 * 0.22);
-    p.scale(0.22, 0.22);
-    picto::postOffice(p, pal::white);
-    p.restore();
+    // A red band with a white 〒.
+    p.fillRect(QRect(5, 12, 22, 6), pal::red);
+    px::pattern(p, {12, 12}, {"########", "", "########", "...##...", "...##..."}, pal::white);
     p.setPen(QPen(pal::outline, 0.8));
     p.setBrush(pal::glass);
     p.drawRect(QRectF(7, 19, 8, 9));
     p.drawRect(QRectF(18, 19, 7, 6));
 }
-
 void policeBox(QPainter& p)
 {
     house(p, {8, 15, 16, 13}, QColor(120, 120, 130), pal::wall);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawEllipse(QPointF(16, 8.5), 2, 2);
-    p.save();
-    p.translate(16 - 16 * 0.2, 19 - 16 * 0.2);
-    p.scale(0.2, 0.2);
-    picto::police(p, pal::blue, true);
-    p.restore();
+    // The red lamp over the door and a white board with the blue X of the police.
+    px::pattern(p, {15, 5}, {".##.", "####", ".##."}, pal::red);
+    p.fillRect(QRect(16, 17, 7, 7), pal::outline);
+    p.fillRect(QRect(17, 18, 5, 5), pal::white);
+    px::pattern(p, {17, 18}, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}, pal::blue);
 }
-
 void fireStationBuilding(QPainter& p)
 {
     block(p, {2, 12, 20, 16}, QColor(236, 230, 222), pal::window, 1, 3);
@@ -278,18 +270,30 @@ void fireStationBuilding(QPainter& p)
     block(p, {22, 3, 7, 25}, QColor(236, 230, 222), pal::window, 5, 1);
 }
 
+// A temple hall: a tall tiled roof with curved, upturned eaves and ridge ends over a hall of
+// vermilion pillars on a stone base with steps, so it does not read as a house.
 void temple(QPainter& p)
 {
-    shadow(p, 6, 26, 28);
-    p.setPen(QPen(pal::outline, 1.0));
-    p.setBrush(QColor(196, 150, 110));
-    p.drawRect(QRectF(7, 17, 18, 11));
-    templeRoof(p, {7, 17, 18, 11}, QColor(96, 100, 110), 11);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 70, 40));
-    p.drawRect(QRectF(13, 21, 6, 7));
+    shadow(p, 3, 29, 28);
+    px::picture(p, {2, 7}, {".........r........r.........", ".........rrrrrrrrrr.........",
+                            "........RRRRRRRRRRRR........", "........RRRRRRRRRRRR........",
+                            ".......RRRRRRRRRRRRRR.......", "......RrrrrrrRRrrrrrrR......",
+                            ".....RRRRRRRRRRRRRRRRRR.....", "....RRRRRRRRRRRRRRRRRRRR....",
+                            "...RrrrrrrrrrRRrrrrrrrrrR...", ".RRRRRRRRRRRRRRRRRRRRRRRRRR.",
+                            "rRRRRRRRRRRRRRRRRRRRRRRRRRRr", "..rrrrrrrrrrrrrrrrrrrrrrrr..",
+                            "...PPPPPPPPPPPPPPPPPPPPPP...", "...PWWWPWWWPDDDDPWWWPWWWP...",
+                            "...PWWWPWWWPDDDDPWWWPWWWP...", "...PWWWPWWWPDDDDPWWWPWWWP...",
+                            "...PWWWPWWWPDDDDPWWWPWWWP...", "...PWWWPWWWPDDDDPWWWPWWWP...",
+                            "...PWWWPWWWPDDDDPWWWPWWWP...", "..SSSSSSSSSSSSSSSSSSSSSSSS..",
+                            ".SSSSSSSSSSssssssSSSSSSSSSS."},
+                {{'R', QColor(78, 84, 98)},
+                 {'r', QColor(128, 134, 148)},
+                 {'P', QColor(170, 60, 40)},
+                 {'W', QColor(244, 236, 218)},
+                 {'D', QColor(96, 60, 40)},
+                 {'S', QColor(168, 164, 156)},
+                 {'s', QColor(200, 196, 188)}});
 }
-
 void shrine(QPainter& p)
 {
     shadow(p, 14, 29, 28);
@@ -307,18 +311,14 @@ void shrine(QPainter& p)
 void church(QPainter& p)
 {
     house(p, {8, 16, 16, 12}, QColor(120, 90, 80), pal::wall);
-    p.setPen(QPen(pal::outline, 1.0));
-    p.setBrush(pal::wall);
-    p.drawRect(QRectF(13, 8, 6, 8));
-    QPolygonF spire;
-    spire << QPointF(12, 8.5) << QPointF(16, 3) << QPointF(20, 8.5);
-    p.setBrush(QColor(120, 90, 80));
-    p.drawPolygon(spire);
-    p.setPen(QPen(pal::ink, 1.0));
-    p.drawLine(QPointF(16, 3), QPointF(16, 0));
-    p.drawLine(QPointF(14.8, 1), QPointF(17.2, 1));
+    const QColor roof(120, 90, 80);
+    p.fillRect(QRect(13, 9, 6, 8), pal::outline);
+    p.fillRect(QRect(14, 10, 4, 7), pal::wall);
+    px::triangle(p, 12, 20, 9, 5, roof);
+    // A bold cross of two-pixel strokes on the spire.
+    p.fillRect(QRect(15, 0, 2, 6), pal::ink);
+    p.fillRect(QRect(13, 2, 6, 2), pal::ink);
 }
-
 void castleKeep(QPainter& p)
 {
     shadow(p, 4, 28, 28);
@@ -579,9 +579,13 @@ void bank(QPainter& p)
     p.setPen(QPen(pal::outline, 0.8));
     p.setBrush(pal::glass);
     p.drawRect(QRectF(11, 20, 10, 8));
-    badge(p, {16, 8}, 10, QColor(190, 140, 20), [](QPainter& q) { picto::yen(q, pal::white); });
+    // A gold board with a white ¥ over the entrance.
+    p.fillRect(QRect(11, 1, 10, 10), QColor(150, 100, 0));
+    p.fillRect(QRect(12, 2, 8, 8), QColor(200, 150, 20));
+    px::pattern(p, {13, 2},
+                {"#....#", ".#..#.", "..##..", "######", "..##..", "######", "..##..", "..##.."},
+                pal::white);
 }
-
 void hotel(QPainter& p)
 {
     block(p, {7, 4, 18, 24}, QColor(240, 228, 210), pal::window, 6, 3);
@@ -607,13 +611,16 @@ void inn(QPainter& p)
 void libraryBuilding(QPainter& p)
 {
     block(p, {3, 12, 26, 16}, QColor(232, 222, 206), pal::window, 1, 5);
-    badge(p, {16, 8.5}, 10, pal::signBlue,
-          [](QPainter& q) { picto::book(q, pal::white, pal::signBlue); });
+    // A blue board with a white open book.
+    p.fillRect(QRect(10, 2, 12, 10), pal::outline);
+    p.fillRect(QRect(11, 3, 10, 8), pal::signBlue);
+    px::pattern(p, {12, 4},
+                {"###..###", "#oo##oo#", "########", "#oo##oo#", "###..###", "...##..."},
+                pal::white, pal::signBlue);
     p.setPen(QPen(pal::outline, 0.8));
     p.setBrush(pal::glass);
     p.drawRect(QRectF(12, 20, 8, 8));
 }
-
 void museumBuilding(QPainter& p)
 {
     shadow(p, 3, 29, 28);
@@ -675,14 +682,10 @@ void bathhouse(QPainter& p)
     p.setBrush(QColor(180, 170, 160));
     p.drawRect(QRectF(23, 2, 4, 16));
     restaurant(p);
-    p.fillRect(QRectF(9, 15.5, 14, 7), QColor(246, 236, 214));
-    p.save();
-    p.translate(16 - 16 * 0.24, 19 - 16 * 0.24);
-    p.scale(0.24, 0.24);
-    picto::hotSpring(p, pal::red);
-    p.restore();
+    // A white curtain with a red ♨ over the door.
+    p.fillRect(QRect(10, 14, 12, 9), pal::white);
+    drawCrispText(p, QStringLiteral("♨"), 11, {16, 18.5}, pal::red);
 }
-
 void pharmacy(QPainter& p)
 {
     block(p, {4, 11, 24, 17}, pal::wall, pal::window, 1, 1);
@@ -776,10 +779,13 @@ void ferrisWheel(QPainter& p)
 void publicToilet(QPainter& p)
 {
     house(p, {8, 16, 16, 12}, QColor(120, 130, 140), pal::wall);
-    badge(p, {16, 21}, 9, pal::signBlue,
-          [](QPainter& q) { picto::toilet(q, pal::white, pal::white); });
+    // A blue board with a white man and woman.
+    p.fillRect(QRect(11, 17, 10, 9), pal::outline);
+    p.fillRect(QRect(12, 18, 8, 7), pal::signBlue);
+    px::pattern(p, {12, 18},
+                {".#....#.", "###..###", "###.####", "###.####", ".#....#.", ".#...#.#", ""},
+                pal::white);
 }
-
 void parkingPiece(QPainter& p, int edges)
 {
     bld::sitePiece(p, edges, QColor(176, 178, 182), QColor(120, 120, 124));

@@ -1,10 +1,12 @@
-// Page 1: rivers, bridges, sea and coast, and land covers.
+// Page 1: rivers, bridges, sea and coast, footpaths, park and wood blocks and places in
+// the outdoors.
 
 #include "buildings.h"
 #include "network.h"
 #include "pages.h"
 #include "palette.h"
 #include "terrain.h"
+#include "wayset.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -66,24 +68,16 @@ void drawPond(QPainter& p)
     p.drawLine(QPointF(16, 20), QPointF(21, 20));
 }
 
-void drawMountain(QPainter& p, bool snow)
+void drawMountain(QPainter& p)
 {
     QPolygonF m;
     m << QPointF(2, 27) << QPointF(13, 7) << QPointF(18, 14) << QPointF(21, 10) << QPointF(30, 27);
     p.setPen(QPen(QColor(110, 90, 60), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(snow ? QColor(170, 150, 120) : QColor(150, 186, 110));
+    p.setBrush(QColor(150, 186, 110));
     p.drawPolygon(m);
-    if (snow) {
-        QPolygonF cap;
-        cap << QPointF(13, 7) << QPointF(16.2, 11.8) << QPointF(14.5, 11) << QPointF(13, 12.5)
-            << QPointF(11.5, 11) << QPointF(9.8, 12.8);
-        p.setBrush(pal::white);
-        p.drawPolygon(cap);
-    } else {
-        p.setPen(QPen(QColor(110, 150, 80), 1.0));
-        p.drawLine(QPointF(13, 7), QPointF(12, 27));
-        p.drawLine(QPointF(21, 10), QPointF(22, 27));
-    }
+    p.setPen(QPen(QColor(110, 150, 80), 1.0));
+    p.drawLine(QPointF(13, 7), QPointF(12, 27));
+    p.drawLine(QPointF(21, 10), QPointF(22, 27));
 }
 
 void drawPier(QPainter& p)
@@ -131,19 +125,6 @@ void drawBoat(QPainter& p)
     p.drawRect(QRectF(17, 13.5, 2.5, 2));
 }
 
-void drawTrees(QPainter& p, Tree kind, bool dense)
-{
-    if (dense) {
-        const QPointF spots[] = {{8, 13}, {24, 11}, {16, 22}, {6, 29}, {27, 28}};
-        for (QPointF s : spots) {
-            drawTree(p, kind, s, 12);
-        }
-    } else {
-        drawTree(p, kind, {10, 15}, 12);
-        drawTree(p, kind, {23, 27}, 12);
-    }
-}
-
 // One cell of a park with a hedge around it, in a 3 x 3 block.
 void parkPiece(QPainter& p, int edges)
 {
@@ -166,10 +147,12 @@ void parkPiece(QPainter& p, int edges)
 void woodPiece(QPainter& p, int edges)
 {
     p.fillPath(bld::blockShape(edges, 2, 9), pal::forest);
-    const QPointF spots[] = {{9, 13}, {24, 11}, {16, 22}, {7, 29}, {26, 29}};
+    // Trees 12 px tall and at most 12 px wide stand wholly inside the cell, so none is cut
+    // where pieces meet; next to the wood's border they keep 3 px of the border clear.
+    const QPointF spots[] = {{9, 13}, {23, 14}, {16, 22}, {7, 30}, {24, 30}};
     for (QPointF s : spots) {
-        const bool nearOuter = ((edges & N) && s.y() < 15) || ((edges & S) && s.y() > 27) ||
-                               ((edges & W) && s.x() < 9) || ((edges & E) && s.x() > 24);
+        const bool nearOuter = ((edges & N) && s.y() - 12 < 3) || ((edges & S) && s.y() > 29) ||
+                               ((edges & W) && s.x() - 6 < 3) || ((edges & E) && s.x() + 6 > 29);
         if (!nearOuter) {
             drawTree(p, (int(s.x()) % 2 == 0) ? Tree::Broadleaf : Tree::Conifer, s, 12);
         }
@@ -246,7 +229,7 @@ void drawGolf(QPainter& p)
 
 void drawLookout(QPainter& p)
 {
-    drawMountain(p, false);
+    drawMountain(p);
     p.setPen(QPen(pal::outline, 1.0));
     p.setBrush(pal::white);
     p.drawRect(QRectF(10, 2.5, 6, 5));
@@ -254,17 +237,42 @@ void drawLookout(QPainter& p)
     p.drawLine(QPointF(13, 7.5), QPointF(13, 9));
 }
 
+// Footpaths: the set of pieces, footpaths crossing and meeting ordinary roads, a dead end.
+void addFootpaths(Sheet& s)
+{
+    addWaySet(s, Way::Path, "小道", false);
+    const struct
+    {
+        int road;
+        int path;
+        const char* name;
+    } joins[] = {
+        {E | W, N | S, "道路横×小道"}, {N | S, E | W, "道路縦×小道"}, {E | W, N, "道路横+小道(上)"},
+        {E | W, S, "道路横+小道(下)"}, {N | S, E, "道路縦+小道(右)"}, {N | S, W, "道路縦+小道(左)"},
+    };
+    for (const auto& j : joins) {
+        s.add(makeTile(pal::ground,
+                       [&](QPainter& p) {
+                           drawWay(p, Way::Path, j.path);
+                           drawWay(p, Way::Road, j.road);
+                       }),
+              QString::fromUtf8(j.name));
+    }
+    s.add(makeTile(pal::ground, [](QPainter& p) { drawWay(p, Way::Path, N); }),
+          QStringLiteral("小道 行止り"));
+}
+
 } // namespace
 
 Sheet buildNaturePage()
 {
-    Sheet s(QStringLiteral("amapiconA1.bmp"), QStringLiteral("川・海・土地"), kPageRows,
+    Sheet s(QStringLiteral("amapiconA1.bmp"), QStringLiteral("川・海・小道・公園"), kPageRows,
             pal::ground);
     auto add = [&](const QColor& ground, const DrawFn& draw, const char* name) {
         s.add(makeTile(ground, draw), QString::fromUtf8(name));
     };
 
-    // Rows 0-2: rivers.
+    // Rows 0-1: rivers.
     struct Piece
     {
         int mask;
@@ -275,8 +283,6 @@ Sheet buildNaturePage()
         {E | S, "川 角┌"},    {S | W, "川 角┐"},    {N | E, "川 角└"},
         {N | W, "川 角┘"},    {E | S | W, "川 T┬"}, {N | E | W, "川 T┴"},
         {N | E | S, "川 T├"}, {N | S | W, "川 T┤"}, {0, nullptr},
-        {N, "川 源流(上へ)"}, {E, "川 源流(右へ)"}, {S, "川 源流(下へ)"},
-        {W, "川 源流(左へ)"},
     };
     for (const Piece& r : rivers) {
         if (r.name == nullptr) {
@@ -286,10 +292,16 @@ Sheet buildNaturePage()
         add(
             pal::ground, [&](QPainter& p) { drawWay(p, Way::River, r.mask); }, r.name);
     }
+    // Row 2: river diagonals, a lone tree and a hill.
+    addDiagonals(s, Way::River, "川");
     add(
-        pal::water, [](QPainter&) {}, "水面");
+        pal::ground,
+        [](QPainter& p) {
+            drawTree(p, Tree::Round, {16, 28}, 24);
+        },
+        "木(1本)");
     add(
-        pal::water, [](QPainter& p) { drawWaves(p, true); }, "水面(波)");
+        pal::ground, [](QPainter& p) { drawMountain(p); }, "山");
 
     // Row 3: bridges.
     add(
@@ -366,54 +378,8 @@ Sheet buildNaturePage()
     s.add(turned(quay, 2), QStringLiteral("岸壁(海は下)"));
     s.add(turned(quay, 3), QStringLiteral("岸壁(海は左)"));
 
-    // Rows 9-11: land covers.
-    add(pal::grass, drawGrass, "草地");
-    add(
-        pal::park, [](QPainter& p) { drawTrees(p, Tree::Round, false); }, "公園(木)");
-    add(
-        pal::forest, [](QPainter& p) { drawTrees(p, Tree::Broadleaf, true); }, "広葉樹林");
-    add(
-        pal::forest, [](QPainter& p) { drawTrees(p, Tree::Conifer, true); }, "針葉樹林");
-    add(
-        pal::forest,
-        [](QPainter& p) {
-            drawTree(p, Tree::Conifer, {8, 13}, 12);
-            drawTree(p, Tree::Broadleaf, {24, 11}, 12);
-            drawTree(p, Tree::Broadleaf, {16, 22}, 12);
-            drawTree(p, Tree::Conifer, {6, 29}, 12);
-            drawTree(p, Tree::Conifer, {27, 28}, 12);
-        },
-        "混交林");
-    add(pal::grass, drawBamboo, "竹林");
-    add(pal::field, drawField, "畑");
-    add(pal::paddy, drawPaddy, "田");
-    add(pal::grass, drawOrchard, "果樹園");
-    add(pal::grass, drawTea, "茶畑");
-    add(pal::grass, drawFlowerBed, "花畑");
-    add(pal::ground, drawWasteland, "荒地");
-    add(
-        pal::park, [](QPainter& p) { drawTrees(p, Tree::Blossom, false); }, "桜");
-    add(
-        pal::ground,
-        [](QPainter& p) {
-            drawTree(p, Tree::Round, {16, 28}, 24);
-        },
-        "木(1本)");
-    add(
-        pal::ground,
-        [](QPainter& p) {
-            drawTree(p, Tree::Round, {8, 16}, 12);
-            drawTree(p, Tree::Round, {24, 16}, 12);
-            drawTree(p, Tree::Round, {8, 31}, 12);
-            drawTree(p, Tree::Round, {24, 31}, 12);
-        },
-        "並木");
-    add(
-        pal::ground, [](QPainter& p) { drawMountain(p, false); }, "山");
-    add(
-        pal::ground, [](QPainter& p) { drawMountain(p, true); }, "山(岩)");
-    add(
-        pal::park, [](QPainter&) {}, "公園(芝)");
+    // Rows 9-11: footpaths and where they meet ordinary roads.
+    addFootpaths(s);
 
     // Rows 12-14: 3 x 3 blocks; the middle pieces repeat for any size.
     bld::addNinePatch(s, 12, 0, "公園(生垣)", parkPiece, pal::ground);

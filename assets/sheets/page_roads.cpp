@@ -1,77 +1,20 @@
-// Page 0: roads, main roads, railways and footpaths. Every piece joins its
+// Page 0: roads, main roads and railways, straight and diagonal. Every piece joins its
 // neighbours through the cell edges named by its mask.
 
+#include "diagonals.h"
 #include "network.h"
 #include "pages.h"
 #include "palette.h"
 #include "terrain.h"
+#include "wayset.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <algorithm>
 
 namespace sheets {
 
 namespace {
-
-// Masks in the order used on every network block of the page.
-struct Piece
-{
-    int mask;
-    const char* name;
-};
-
-const Piece kStraightsAndCorners[] = {
-    {E | W, "横"},  {N | S, "縦"},  {N | E | S | W, "十字"},
-    {E | S, "角┌"}, {S | W, "角┐"}, {N | E, "角└"},
-};
-const Piece kTeesAndCorner[] = {
-    {N | W, "角┘"}, {E | S | W, "T┬"}, {N | E | W, "T┴"}, {N | E | S, "T├"}, {N | S | W, "T┤"},
-};
-const Piece kEnds[] = {
-    {N, "行止り(上へ)"},
-    {E, "行止り(右へ)"},
-    {S, "行止り(下へ)"},
-    {W, "行止り(左へ)"},
-};
-
-QString named(const char* kind, const char* piece)
-{
-    return QString::fromUtf8(kind) + QLatin1Char(' ') + QString::fromUtf8(piece);
-}
-
-void addWaySet(Sheet& s, Way way, const char* kind, bool withEnds)
-{
-    for (const Piece& pc : kStraightsAndCorners) {
-        s.add(makeTile(pal::ground,
-                       [&](QPainter& p) {
-                           if (way == Way::MainRoad && pc.mask == (N | E | S | W)) {
-                               drawRoadJunction(p, 0, pc.mask, true);
-                           } else {
-                               drawWay(p, way, pc.mask);
-                           }
-                       }),
-              named(kind, pc.name));
-    }
-    for (const Piece& pc : kTeesAndCorner) {
-        s.add(makeTile(pal::ground,
-                       [&](QPainter& p) {
-                           if (way == Way::MainRoad && pc.mask != (N | W)) {
-                               drawRoadJunction(p, 0, pc.mask, true);
-                           } else {
-                               drawWay(p, way, pc.mask);
-                           }
-                       }),
-              named(kind, pc.name));
-    }
-    if (withEnds) {
-        s.newRow();
-        for (const Piece& pc : kEnds) {
-            s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, way, pc.mask); }),
-                  named(kind, pc.name));
-        }
-    }
-}
 
 void addCrosswalks(Sheet& s, Way way, const char* kind)
 {
@@ -116,14 +59,16 @@ void drawLevelCrossing(QPainter& p, Way rail, Way road, bool railVertical)
 
 void addRailSet(Sheet& s, Way rail, const char* kind)
 {
-    for (const Piece& pc : kStraightsAndCorners) {
-        if (pc.mask == (N | E | S | W)) {
-            continue;
-        }
-        s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, rail, pc.mask); }),
-              named(kind, pc.name));
+    const struct
+    {
+        int mask;
+        const char* name;
+    } lines[] = {{E | W, "横"},  {N | S, "縦"},  {E | S, "角┌"},
+                 {S | W, "角┐"}, {N | E, "角└"}, {N | W, "角┘"}};
+    for (const auto& l : lines) {
+        s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, rail, l.mask); }),
+              named(kind, l.name));
     }
-    s.add(makeTile(pal::ground, [&](QPainter& p) { drawWay(p, rail, N | W); }), named(kind, "角┘"));
     s.add(makeTile(pal::ground,
                    [&](QPainter& p) {
                        drawWay(p, rail, E | W);
@@ -151,41 +96,21 @@ void addRailSet(Sheet& s, Way rail, const char* kind)
           named(kind, "踏切(縦線×大通り)"));
 }
 
-// A main road from the west narrowing into an ordinary road to the east.
+// A main road from the west narrowing into an ordinary road to the east, in whole pixels:
+// the main road's edges step in one pixel every two columns from column 10 to 17, where its
+// yellow gives way to the ordinary road's white at one sharp line.
 void drawTaper(QPainter& p)
 {
-    const double m = wayWidth(Way::MainRoad) / 2.0;
-    const double r = wayWidth(Way::Road) / 2.0;
-    auto outlinePath = [&](double inset) {
-        QPainterPath path;
-        path.moveTo(-2, 16 - m + inset);
-        path.lineTo(8, 16 - m + inset);
-        path.cubicTo(15, 16 - m + inset, 15, 16 - r + inset, 22, 16 - r + inset);
-        path.lineTo(34, 16 - r + inset);
-        path.lineTo(34, 16 + r - inset);
-        path.lineTo(22, 16 + r - inset);
-        path.cubicTo(15, 16 + r - inset, 15, 16 + m - inset, 8, 16 + m - inset);
-        path.lineTo(-2, 16 + m - inset);
-        path.closeSubpath();
-        return path;
-    };
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::mainEdge);
-    p.drawPath(outlinePath(0));
-    // The ordinary road's edge colour takes over where the road narrows.
-    p.save();
-    p.setClipRect(QRectF(22, 0, 12, 32));
-    p.setBrush(pal::roadEdge);
-    p.drawPath(outlinePath(0));
-    p.restore();
-    QLinearGradient g(8, 0, 22, 0);
-    g.setColorAt(0, pal::mainFill);
-    g.setColorAt(1, pal::roadFill);
-    p.setBrush(g);
-    p.drawPath(outlinePath(1));
-    // The centre line keeps the main road's dash phase: a dash from 4 to 10.
-    p.setPen(QPen(pal::mainLine, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(4, 16), QPointF(9, 16));
+    const int main = wayWidth(Way::MainRoad) / 2;
+    const int road = wayWidth(Way::Road) / 2;
+    for (int x = 0; x < kCell; ++x) {
+        const int half = std::clamp(main - std::max(0, (x - 8) / 2), road, main);
+        const bool isMain = x < 18;
+        p.fillRect(QRect(x, 16 - half, 1, 2 * half), isMain ? pal::mainEdge : pal::roadEdge);
+        p.fillRect(QRect(x, 17 - half, 1, 2 * half - 2), isMain ? pal::mainFill : pal::roadFill);
+    }
+    // The centre line keeps the main road's dash phase: a dash from 4 to 12.
+    p.fillRect(QRect(4, 15, 8, 2), pal::mainLine);
 }
 
 // A street lined with trees on both sides, running east-west.
@@ -196,18 +121,6 @@ void drawAvenue(QPainter& p)
         drawTree(p, Tree::Round, {x, 9.0}, 7);
         drawTree(p, Tree::Round, {x, 30.5}, 7);
     }
-}
-
-// A railway from the west ending at a buffer stop.
-void drawRailEnd(QPainter& p, Way rail)
-{
-    p.save();
-    p.setClipRect(QRectF(0, 0, 23, 32));
-    drawWay(p, rail, E | W);
-    p.restore();
-    p.setPen(QPen(pal::rail, 1.0));
-    p.setBrush(pal::red);
-    p.drawRect(QRectF(23.5, 9.5, 3, 13));
 }
 
 // A footbridge crossing a main road that runs east-west.
@@ -223,11 +136,20 @@ void drawFootbridge(QPainter& p)
     }
 }
 
-// An ordinary road east-west with footpath arms on the edges in `pathMask`.
-void drawRoadWithPaths(QPainter& p, int roadMask, int pathMask)
+void addRoadWithDiagonal(Sheet& s, int straightMask, int diagonalMask)
 {
-    drawWay(p, Way::Path, pathMask);
-    drawWay(p, Way::Road, roadMask);
+    s.add(roadWithDiagonal(straightMask, diagonalMask),
+          QString::fromUtf8(straightMask == (E | W) ? "道路横+" : "道路縦+") +
+              diagonalName(diagonalMask));
+}
+
+void drawCrossingLines(QPainter& p, Way across, Way down)
+{
+    drawWay(p, across, E | W);
+    p.translate(16, 16);
+    p.rotate(90);
+    p.translate(-16, -16);
+    drawWay(p, down, E | W);
 }
 
 } // namespace
@@ -242,12 +164,12 @@ Sheet buildRoadPage()
     s.put(11, makeTile(pal::ground, [](QPainter&) {}), QStringLiteral("地面"));
     s.moveTo(18);
 
-    // Rows 3-5: main roads with a centre line.
-    addWaySet(s, Way::MainRoad, "大通り", true);
-    addCrosswalks(s, Way::MainRoad, "大通り");
+    // Rows 3-5: main roads with a centre line, their diagonals and crosswalks.
+    addWaySet(s, Way::MainRoad, "大通り", false);
     s.put(29, makeTile(pal::ground, [](QPainter& p) { drawWay(p, Way::MainRoad, N | E | S | W); }),
           QStringLiteral("大通り十字(横断歩道なし)"));
-    s.moveTo(36);
+    addDiagonals(s, Way::MainRoad, "大通り");
+    addCrosswalks(s, Way::MainRoad, "大通り");
 
     // Row 6: ordinary roads meeting main roads.
     struct Join
@@ -280,50 +202,31 @@ Sheet buildRoadPage()
     addRailSet(s, Way::Rail, "JR線");
     addRailSet(s, Way::PrivateRail, "私鉄");
 
-    // Row 12: rail ends and crossings of two lines.
+    // Row 12: JR-style diagonals and crossings of the two kinds of line.
+    addDiagonals(s, Way::Rail, "JR線");
     s.add(makeTile(pal::ground,
-                   [](QPainter& p) {
-                       drawWay(p, Way::Rail, E | W);
-                       p.translate(16, 16);
-                       p.rotate(90);
-                       p.translate(-16, -16);
-                       drawWay(p, Way::PrivateRail, E | W);
-                   }),
+                   [](QPainter& p) { drawCrossingLines(p, Way::Rail, Way::PrivateRail); }),
           QStringLiteral("JR線(横)×私鉄(縦)"));
     s.add(makeTile(pal::ground,
-                   [](QPainter& p) {
-                       drawWay(p, Way::PrivateRail, E | W);
-                       p.translate(16, 16);
-                       p.rotate(90);
-                       p.translate(-16, -16);
-                       drawWay(p, Way::Rail, E | W);
-                   }),
+                   [](QPainter& p) { drawCrossingLines(p, Way::PrivateRail, Way::Rail); }),
           QStringLiteral("私鉄(横)×JR線(縦)"));
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRailEnd(p, Way::Rail); }),
-          QStringLiteral("JR線 終点(左から)"));
-    s.add(mirrored(makeTile(pal::ground, [](QPainter& p) { drawRailEnd(p, Way::Rail); })),
-          QStringLiteral("JR線 終点(右から)"));
+
+    // Row 13: private-railway diagonals and footbridges.
+    addDiagonals(s, Way::PrivateRail, "私鉄");
     s.add(makeTile(pal::ground, drawFootbridge), QStringLiteral("歩道橋(大通り横)"));
     s.add(turned(makeTile(pal::ground, drawFootbridge), 1), QStringLiteral("歩道橋(大通り縦)"));
 
-    // Rows 13-14: footpaths.
-    addWaySet(s, Way::Path, "小道", false);
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, E | W, N | S); }),
-          QStringLiteral("道路横×小道"));
-
-    // Row 15: footpaths meeting ordinary roads.
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, N | S, E | W); }),
-          QStringLiteral("道路縦×小道"));
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, E | W, N); }),
-          QStringLiteral("道路横+小道(上)"));
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, E | W, S); }),
-          QStringLiteral("道路横+小道(下)"));
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, N | S, E); }),
-          QStringLiteral("道路縦+小道(右)"));
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawRoadWithPaths(p, N | S, W); }),
-          QStringLiteral("道路縦+小道(左)"));
-    s.add(makeTile(pal::ground, [](QPainter& p) { drawWay(p, Way::Path, N); }),
-          QStringLiteral("小道 行止り"));
+    // Rows 14-15: ordinary-road diagonals, alone and laid across straight roads. The halves of
+    // a crossing lie as on the map: side by side for a straight road running east-west, one
+    // above the other (columns 4 and 5) for one running north-south.
+    for (int d : {E | S, N | W, N | E, S | W}) {
+        addRoadWithDiagonal(s, E | W, d);
+    }
+    addRoadWithDiagonal(s, N | S, E | S);
+    addRoadWithDiagonal(s, N | S, S | W);
+    addDiagonals(s, Way::Road, "道路");
+    addRoadWithDiagonal(s, N | S, N | W);
+    addRoadWithDiagonal(s, N | S, N | E);
     return s;
 }
 

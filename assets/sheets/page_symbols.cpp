@@ -1,7 +1,8 @@
-// Page 3: Japanese map symbols and pictogram signs on plain ground, a compass
-// and plain colour tiles.
+// Page 3: Japanese map symbols and pictogram signs on plain ground, a compass, land
+// covers, name plates, plain colour tiles and patterns.
 
 #include "glyphs.h"
+#include "landcover.h"
 #include "network.h"
 #include "pages.h"
 #include "palette.h"
@@ -38,23 +39,6 @@ DrawFn sign(const QColor& face, const std::function<void(QPainter&, const QColor
         p.translate(-16, -16);
         draw(p, face);
     };
-}
-
-void compass(QPainter& p)
-{
-    p.setPen(QPen(pal::ink, 1.0));
-    p.setBrush(pal::white);
-    p.drawEllipse(QPointF(16, 18), 8.5, 8.5);
-    QPolygonF north;
-    north << QPointF(16, 8) << QPointF(19.5, 18) << QPointF(12.5, 18);
-    QPolygonF south;
-    south << QPointF(16, 27) << QPointF(19.5, 18) << QPointF(12.5, 18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawPolygon(north);
-    p.setBrush(pal::ink);
-    p.drawPolygon(south);
-    picto::northLetter(p, pal::ink, {16, 4.5}, 6.5);
 }
 
 void tent(QPainter& p, const QColor& ink)
@@ -233,8 +217,8 @@ void sportsGround(QPainter& p)
 
 Sheet buildSymbolPage()
 {
-    Sheet s(QStringLiteral("amapiconA3.bmp"), QStringLiteral("地図記号・サイン・色"), kPageRows,
-            pal::ground);
+    Sheet s(QStringLiteral("amapiconA3.bmp"), QStringLiteral("地図記号・サイン・土地・色"),
+            kPageRows, pal::ground);
     auto add = [&](const DrawFn& draw, const char* name) {
         s.add(makeTile(pal::ground, draw), QString::fromUtf8(name));
     };
@@ -286,54 +270,41 @@ Sheet buildSymbolPage()
         "銀行(¥)");
     add(symbol([&](QPainter& p) { picto::trafficLight(p, true); }, 1.0), "信号機");
     add(symbol([&](QPainter& p) { picto::busStop(p); }, 1.0), "バス停");
-    add(compass, "方位(北)");
+    add([&](QPainter& p) { picto::compass(p, ink); }, "方位(北)");
 
-    // Rows 5-8: pictogram signs.
+    // Rows 5-7: pictogram signs. Signs that the tool sheet has as overlays (parking, toilet,
+    // food, café, shopping, information, wheelchair, camera, first aid, cherry blossom) are
+    // laid from there onto any tile.
     const QColor blue = pal::signBlue;
     const QColor green = pal::green;
     const QColor orange(226, 110, 20);
     const QColor wine(190, 40, 60);
-    add(sign(blue, [&](QPainter& p, const QColor&) { picto::letterP(p, white); }), "駐車場(P)");
-    add(sign(blue, [&](QPainter& p, const QColor&) { picto::toilet(p, white, white); }), "トイレ");
     add(sign(blue, [&](QPainter& p, const QColor&) { picto::bed(p, white); }), "ホテル");
     add(sign(green, [&](QPainter& p, const QColor& f) { picto::fuelPump(p, white, f); }),
         "ガソリンスタンド");
-    add(sign(orange, [&](QPainter& p, const QColor&) { picto::cutlery(p, white); }), "レストラン");
-    add(sign(orange, [&](QPainter& p, const QColor&) { picto::cup(p, white); }), "カフェ");
-
-    add(sign(orange, [&](QPainter& p, const QColor&) { picto::cart(p, white); }), "スーパー");
     add(sign(orange, [&](QPainter& p, const QColor& f) { picto::shopFront(p, white, f); }),
         "コンビニ・商店");
     add(sign(blue, [&](QPainter& p, const QColor& f) { picto::train(p, white, f); }), "駅(電車)");
     add(sign(blue, [&](QPainter& p, const QColor& f) { picto::bus(p, white, f); }), "バス");
     add(sign(blue, [&](QPainter& p, const QColor& f) { picto::taxi(p, white, f); }), "タクシー");
-    add(sign(blue, [&](QPainter& p, const QColor&) { picto::bicycle(p, white); }), "駐輪場");
 
+    add(sign(blue, [&](QPainter& p, const QColor&) { picto::bicycle(p, white); }), "駐輪場");
     add(sign(blue, [&](QPainter& p, const QColor&) { picto::plane(p, white); }), "空港");
     add(sign(blue, [&](QPainter& p, const QColor&) { picto::anchor(p, white); }), "港");
-    add(sign(green, [&](QPainter& p, const QColor&) { picto::info(p, white); }), "案内所(i)");
-    add(sign(blue, [&](QPainter& p, const QColor&) { picto::wheelchair(p, white); }),
-        "バリアフリー");
-    add(sign(green, [&](QPainter& p, const QColor& f) { picto::camera(p, white, f); }),
-        "撮影スポット");
     add(sign(green, [&](QPainter& p, const QColor&) { picto::playground(p, white); }), "遊び場");
-
     add(sign(green, [&](QPainter& p, const QColor& f) { picto::ball(p, white, f); }), "運動場");
     add(sign(wine, [&](QPainter& p, const QColor& f) { picto::pill(p, white, f); }), "薬局");
-    add(sign(wine, [&](QPainter& p, const QColor&) { picto::hospital(p, white, false); }),
-        "救急・医療");
-    add(sign(blue, [&](QPainter& p, const QColor& f) { picto::atm(p, white, f); }), "ATM");
-    add(sign(blue, [&](QPainter& p, const QColor&) { picto::phone(p, white); }), "電話");
-    add(sign(blue, [&](QPainter& p, const QColor& f) { picto::book(p, white, f); }), "書店・図書");
 
-    // Row 9: outdoor and leisure signs.
+    add(sign(blue, [&](QPainter& p, const QColor& f) { picto::atm(p, white, f); }), "ATM");
+    add(sign(blue, [&](QPainter& p, const QColor& f) { picto::book(p, white, f); }), "書店・図書");
     add(sign(green, [&](QPainter& p, const QColor&) { tent(p, white); }), "キャンプ場");
     add(sign(blue, [&](QPainter& p, const QColor&) { parasol(p, white); }), "海水浴場");
-    add(sign(wine, [&](QPainter& p, const QColor&) { picto::hotSpring(p, white); }), "温泉");
     add(sign(green, [&](QPainter& p, const QColor&) { mountainPicto(p, white); }),
         "山・ハイキング");
     add(sign(blue, [&](QPainter& p, const QColor&) { fish(p, white); }), "釣り・水族館");
-    add(sign(wine, [&](QPainter& p, const QColor&) { picto::sakura(p, white, wine); }), "花見");
+
+    // Rows 8-9: land covers.
+    addLandCovers(s);
 
     // Row 10: plates for the text tool; row 11: plates that join into long
     // name boards (left end, middle, right end).

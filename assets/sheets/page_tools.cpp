@@ -6,6 +6,8 @@
 #include "pages.h"
 #include "palette.h"
 #include "pictograms.h"
+#include "pixelart.h"
+#include "toolsymbols.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,32 +30,6 @@ const QColor kRoute(228, 20, 60);
 const QColor kPlateBlue(0, 82, 164);
 const QColor kDark(40, 30, 30);
 
-// `draw` with a halo of `halo` colour, one pixel wide, around all its ink.
-DrawFn haloed(const DrawFn& draw, const QColor& halo = pal::white)
-{
-    return [draw, halo](QPainter& p) {
-        QImage ink(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
-        ink.fill(Qt::transparent);
-        {
-            QPainter q(&ink);
-            q.setRenderHint(QPainter::Antialiasing);
-            draw(q);
-        }
-        QImage ring = ink;
-        {
-            QPainter q(&ring);
-            q.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            q.fillRect(ring.rect(), halo);
-        }
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                p.drawImage(dx, dy, ring);
-            }
-        }
-        p.drawImage(0, 0, ink);
-    };
-}
-
 DrawFn scaled(double k, const DrawFn& draw)
 {
     return [k, draw](QPainter& p) {
@@ -61,6 +37,15 @@ DrawFn scaled(double k, const DrawFn& draw)
         p.scale(k, k);
         p.translate(-16, -16);
         draw(p);
+    };
+}
+
+// A pictogram in white, scaled by `k`, on a square sign of colour `face`.
+DrawFn sign(const QColor& face, double k, const DrawFn& draw)
+{
+    return [face, k, draw](QPainter& p) {
+        picto::signSquare(p, face);
+        scaled(k, draw)(p);
     };
 }
 
@@ -89,15 +74,14 @@ void arrow(QPainter& p, double degrees)
     p.fillPath(path, pal::red);
 }
 
+// A number or letter in a disc: a dark ring outside a white ring, so the disc stands out on
+// light and dark tiles alike; all whole pixels, so the rings stay unbroken.
 void circled(QPainter& p, const QString& text, const QColor& face)
 {
-    p.setPen(QPen(kDark, 1.0));
-    p.setBrush(pal::white);
-    p.drawEllipse(QPointF(16, 16), 14, 14);
-    p.setPen(Qt::NoPen);
-    p.setBrush(face);
-    p.drawEllipse(QPointF(16, 16), 12, 12);
-    drawText(p, text, gothic(18), {16, 16}, {pal::white, {}, 0, 1.0});
+    px::ring(p, {16, 16}, 13.5, 15, kDark);
+    px::ring(p, {16, 16}, 12, 13.5, pal::white);
+    px::disc(p, {16, 16}, 12, face);
+    drawCrispText(p, text, 17, {16, 16}, pal::white, true);
 }
 
 // A balloon with a short label whose tip points at the spot below it.
@@ -143,27 +127,15 @@ void pin(QPainter& p, const QColor& face)
     p.drawEllipse(QPointF(16, 12), 4.5, 4.5);
 }
 
-void flag(QPainter& p, bool checkered)
+void flag(QPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(kDark);
     p.drawRect(QRectF(5, 2, 3, 28));
     p.drawRect(QRectF(3, 28, 8, 2.5));
-    QRectF cloth(8, 3, 20, 14);
     p.setPen(QPen(kDark, 1.0));
-    p.setBrush(checkered ? pal::white : pal::red);
-    p.drawRect(cloth);
-    if (checkered) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(kDark);
-        for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 6; ++c) {
-                if ((r + c) % 2 == 0) {
-                    p.drawRect(QRectF(8 + c * 20.0 / 6, 3 + r * 3.5, 20.0 / 6, 3.5));
-                }
-            }
-        }
-    }
+    p.setBrush(pal::red);
+    p.drawRect(QRectF(8, 3, 20, 14));
 }
 
 void label(QPainter& p, const QString& text, const QColor& face)
@@ -194,20 +166,14 @@ void noEntry(QPainter& p)
     p.drawRect(QRectF(7, 13.5, 18, 5));
 }
 
+// The stop sign: a red triangle on its point with a white rim and a dark outline, and 止まれ
+// across its wide top in sharp narrowed letters that stay inside the red.
 void stopSign(QPainter& p)
 {
-    QPolygonF t;
-    t << QPointF(1.5, 4) << QPointF(30.5, 4) << QPointF(16, 29.5);
-    p.setPen(QPen(kDark, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(pal::white);
-    p.drawPolygon(t);
-    QPolygonF in;
-    in << QPointF(4.5, 6) << QPointF(27.5, 6) << QPointF(16, 26);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawPolygon(in);
-    drawTextFit(p, QStringLiteral("止まれ"), gothic(8), {16, 11.5}, 15, {pal::white, {}, 0, 0.3},
-                true);
+    px::triangle(p, 0, 32, 0, 31, kDark);
+    px::triangle(p, 1.5, 30.5, 1, 29, pal::white);
+    px::triangle(p, 3, 29, 2, 27, pal::red);
+    drawCrispText(p, QStringLiteral("止まれ"), 10, {16, 7}, pal::white, false, 70);
 }
 
 void caution(QPainter& p)
@@ -256,26 +222,21 @@ void oneWay(QPainter& p)
     p.drawPolygon(a);
 }
 
+// The crosswalk sign: a blue square inside a white margin and a dark outline; in it a white
+// triangle, kept clear of the blue edge, with a walker on the stripes.
 void crossingSign(QPainter& p)
 {
-    p.setPen(QPen(kDark, 1.0));
-    p.setBrush(pal::white);
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 3, 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::signBlue);
-    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 2, 2);
-    QPolygonF t;
-    t << QPointF(16, 5) << QPointF(28, 26) << QPointF(4, 26);
-    p.setBrush(pal::white);
-    p.drawPolygon(t);
-    p.save();
-    p.translate(16 - 16 * 0.5, 17 - 16 * 0.5);
-    p.scale(0.5, 0.5);
-    picto::walker(p, kDark);
-    p.restore();
-    p.setBrush(kDark);
-    for (int i = 0; i < 4; ++i) {
-        p.drawRect(QRectF(8 + i * 4.5, 24, 2.5, 1.5));
+    p.fillRect(QRect(2, 1, 28, 30), kDark);
+    p.fillRect(QRect(1, 2, 30, 28), kDark);
+    p.fillRect(QRect(2, 2, 28, 28), pal::white);
+    p.fillRect(QRect(4, 4, 24, 24), pal::signBlue);
+    px::triangle(p, 6, 26, 25, 6, pal::white);
+    px::pattern(p, {12, 10},
+                {"....##..", "....##..", "...####.", "..#.##.#", ".#..##..", "....##..", "...#..#.",
+                 "..#....#", ".#.....#"},
+                kDark);
+    for (int x : {9, 13, 17, 21}) {
+        p.fillRect(QRect(x, 20, 2, 3), kDark);
     }
 }
 
@@ -438,45 +399,42 @@ void textTool(QPainter& p)
     p.drawLine(QPointF(6, 26.5), QPointF(26, 26.5));
 }
 
-void personOverlay(QPainter& p)
-{
-    picto::walker(p, kDark);
-}
-
 } // namespace
 
 Sheet buildToolSheet()
 {
     Sheet s(QStringLiteral("amapiconB0.bmp"), QStringLiteral("ツール・重ね記号"), kToolRows,
             pal::key);
+    s.numberCells();
     auto add = [&](const DrawFn& draw, const char* name) {
         s.add(makeOverlay(draw), QString::fromUtf8(name));
     };
 
-    // Rows 0-1: arrows in eight directions.
+    // Rows 0-1: arrows in eight directions, "you are here" and a pin.
     const char* arrows[] = {"矢印↑", "矢印↗", "矢印→", "矢印↘", "矢印↓", "矢印↙", "矢印←", "矢印↖"};
     for (int i = 0; i < 8; ++i) {
         add([i](QPainter& p) { arrow(p, 45.0 * i); }, arrows[i]);
     }
     add([](QPainter& p) { balloon(p, QStringLiteral("現在地"), pal::red); }, "現在地(吹き出し)");
     add(hereTarget, "現在地(丸)");
-    add([](QPainter& p) { pin(p, pal::red); }, "ピン(赤)");
+    add([](QPainter& p) { pin(p, pal::red); }, "ピン");
     s.put(kNationalPlate, makeOverlay(nationalPlate), QStringLiteral("国道番号板"));
 
-    // Row 2.
-    add([](QPainter& p) { pin(p, pal::blue); }, "ピン(青)");
-    add([](QPainter& p) { flag(p, false); }, "旗");
-    add([](QPainter& p) { flag(p, true); }, "ゴール旗");
+    // Row 2: flag, star, traffic light, toilet and wheelchair signs.
+    add(flag, "旗");
     add(
         [](QPainter& p) {
             p.setPen(QPen(kDark, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             picto::star(p, pal::yellow, {16, 17}, 15, 6.2);
         },
         "星");
-    add(haloed([](QPainter& p) { picto::heart(p, QColor(236, 60, 110)); }), "ハート");
+    add([](QPainter& p) { picto::trafficLight(p, false); }, "信号機");
+    add(sign(pal::signBlue, 0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); }),
+        "トイレ");
+    add(sign(pal::signBlue, 0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); }), "車いす");
     s.put(kPrefecturalPlate, makeOverlay(prefecturalPlate), QStringLiteral("県道番号板"));
 
-    // Rows 3-5: numbers and letters in circles.
+    // Rows 3-5: numbers and letters in circles, parking, entrance, exit, information, north.
     const QColor numbers(210, 30, 40);
     const QColor letters(20, 90, 180);
     for (int n = 1; n <= 9; ++n) {
@@ -495,51 +453,14 @@ Sheet buildToolSheet()
         "駐車場P");
     add([](QPainter& p) { label(p, QStringLiteral("入口"), pal::green); }, "入口");
     add([](QPainter& p) { label(p, QStringLiteral("出口"), QColor(226, 110, 20)); }, "出口");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::green);
-            scaled(0.8, [](QPainter& q) { picto::info(q, pal::white); })(p);
-        },
-        "案内所i");
-    add(haloed([](QPainter& p) {
-            p.setPen(QPen(kDark, 1.0));
-            p.setBrush(pal::white);
-            p.drawEllipse(QPointF(16, 19.5), 9.5, 9.5);
-            QPolygonF n;
-            n << QPointF(16, 11) << QPointF(19.5, 19.5) << QPointF(12.5, 19.5);
-            QPolygonF sth;
-            sth << QPointF(16, 28) << QPointF(19.5, 19.5) << QPointF(12.5, 19.5);
-            p.setPen(Qt::NoPen);
-            p.setBrush(pal::red);
-            p.drawPolygon(n);
-            p.setBrush(kDark);
-            p.drawPolygon(sth);
-            picto::northLetter(p, kDark, {16, 5}, 7);
-        }),
-        "方位(北)");
+    add(sign(pal::green, 0.8, [](QPainter& q) { picto::info(q, pal::white); }), "案内所i");
+    add(px::haloed([](QPainter& p) { picto::compass(p, kDark); }, pal::white, 1), "方位(北)");
 
-    // Row 6: people and vehicles.
-    add(haloed(personOverlay), "歩行者");
-    add(haloed([](QPainter& p) { picto::car(p, pal::red, pal::white); }), "車");
-    add(haloed([](QPainter& p) { picto::bus(p, pal::green, pal::white); }), "バス");
-    add(haloed([](QPainter& p) { picto::train(p, pal::blue, pal::white); }), "電車");
-    add([](QPainter& p) { picto::trafficLight(p, false); }, "信号機");
-    add(haloed([](QPainter& p) { picto::bicycle(p, kDark); }), "自転車");
-
-    // Row 7: more signs, then the three tool buttons.
-    add(haloed([](QPainter& p) { picto::taxi(p, QColor(230, 170, 0), kDark); }), "タクシー");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::signBlue);
-            scaled(0.8, [](QPainter& q) { picto::toilet(q, pal::white, pal::white); })(p);
-        },
-        "トイレ");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::signBlue);
-            scaled(0.8, [](QPainter& q) { picto::wheelchair(q, pal::white); })(p);
-        },
-        "車いす");
+    // Rows 6-7: map symbols to lay over parks, blocks and buildings, then the three tool
+    // buttons.
+    for (const ToolSymbol& sym : toolSymbols()) {
+        add(px::haloed(sym.draw, pal::white, 2), sym.name);
+    }
     s.put(kFillTool, makeTile(pal::white, fillTool), QStringLiteral("[ツール] 塗りつぶし"));
     s.put(kPictureTool, makeTile(pal::white, pictureTool),
           QStringLiteral("[ツール] 画像の取り込み"));
@@ -571,37 +492,18 @@ Sheet buildToolSheet()
     add(crossingSign, "横断歩道");
 
     // Row 11: places to visit.
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::green);
-            scaled(0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); })(p);
-        },
+    add(sign(pal::green, 0.78, [](QPainter& q) { picto::camera(q, pal::white, pal::green); }),
         "撮影スポット");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, QColor(226, 110, 20));
-            scaled(0.78, [](QPainter& q) { picto::cup(q, pal::white); })(p);
-        },
-        "カフェ");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, QColor(226, 110, 20));
-            scaled(0.78, [](QPainter& q) { picto::cutlery(q, pal::white); })(p);
-        },
+    add(sign(QColor(226, 110, 20), 0.78, [](QPainter& q) { picto::cup(q, pal::white); }), "カフェ");
+    add(sign(QColor(226, 110, 20), 0.78, [](QPainter& q) { picto::cutlery(q, pal::white); }),
         "食事");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, QColor(226, 110, 20));
-            scaled(0.78, [](QPainter& q) { picto::cart(q, pal::white); })(p);
-        },
+    add(sign(QColor(226, 110, 20), 0.78, [](QPainter& q) { picto::cart(q, pal::white); }),
         "買い物");
-    add(
-        [](QPainter& p) {
-            picto::signSquare(p, pal::red);
-            scaled(0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); })(p);
-        },
+    add(sign(pal::red, 0.78, [](QPainter& q) { picto::hospital(q, pal::white, false); }),
         "病院・医療");
-    add(haloed([](QPainter& p) { picto::sakura(p, QColor(246, 160, 190), QColor(220, 80, 120)); }),
+    add(px::haloed(
+            [](QPainter& p) { picto::sakura(p, QColor(246, 160, 190), QColor(220, 80, 120)); },
+            pal::white, 1),
         "桜");
     return s;
 }

@@ -83,30 +83,6 @@ void signDisc(QPainter& p, const QColor& face, const QRectF& box)
     p.drawEllipse(box.adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void walker(QPainter& p, const QColor& ink)
-{
-    solid(p, ink);
-    p.drawEllipse(QPointF(17.5, 5.5), 3.3, 3.3);
-    p.setPen(pen(ink, 4.6));
-    p.drawLine(QPointF(16.8, 11), QPointF(15, 18.5));
-    p.setPen(pen(ink, 3.2));
-    QPainterPath limbs;
-    limbs.moveTo(16.5, 11.5);
-    limbs.lineTo(12.5, 14.5);
-    limbs.lineTo(10.5, 18.5);
-    limbs.moveTo(16.8, 11.5);
-    limbs.lineTo(20, 15);
-    limbs.lineTo(23, 16.5);
-    limbs.moveTo(15, 18.5);
-    limbs.lineTo(18.5, 23);
-    limbs.lineTo(19.5, 28.5);
-    limbs.moveTo(15, 18.5);
-    limbs.lineTo(12.5, 23.5);
-    limbs.lineTo(8.5, 27.5);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(limbs);
-}
-
 void car(QPainter& p, const QColor& ink, const QColor& back)
 {
     solid(p, ink);
@@ -463,18 +439,6 @@ void book(QPainter& p, const QColor& ink, const QColor& back)
     }
 }
 
-void heart(QPainter& p, const QColor& ink)
-{
-    solid(p, ink);
-    QPainterPath h;
-    h.moveTo(16, 28);
-    h.cubicTo(6, 20, 2, 14, 3.5, 9);
-    h.cubicTo(5, 3.5, 13, 3, 16, 9.5);
-    h.cubicTo(19, 3, 27, 3.5, 28.5, 9);
-    h.cubicTo(30, 14, 26, 20, 16, 28);
-    p.drawPath(h);
-}
-
 void sakura(QPainter& p, const QColor& ink, const QColor& centre)
 {
     solid(p, ink);
@@ -493,23 +457,6 @@ void sakura(QPainter& p, const QColor& ink, const QColor& centre)
     }
     solid(p, centre);
     p.drawEllipse(QPointF(16, 16.5), 2.5, 2.5);
-}
-
-void phone(QPainter& p, const QColor& ink)
-{
-    solid(p, ink);
-    QPainterPath h;
-    h.moveTo(7, 5);
-    h.lineTo(12, 4);
-    h.lineTo(14, 10);
-    h.lineTo(11, 12.5);
-    h.quadTo(13, 18, 19.5, 21);
-    h.lineTo(22, 18);
-    h.lineTo(28, 20);
-    h.lineTo(27, 25.5);
-    h.quadTo(14, 28, 7, 13);
-    h.closeSubpath();
-    p.drawPath(h);
 }
 
 void atm(QPainter& p, const QColor& ink, const QColor& back)
@@ -811,6 +758,22 @@ void yen(QPainter& p, const QColor& ink)
     lines(p, ink, 3.0,
           {{8, 4, 16, 15}, {24, 4, 16, 15}, {16, 15, 16, 28}, {9, 17, 23, 17}, {9, 22.5, 23, 22.5}},
           Qt::FlatCap);
+}
+
+void compass(QPainter& p, const QColor& ink)
+{
+    p.setPen(QPen(ink, 1.0));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(16, 18), 8.5, 8.5);
+    QPolygonF north;
+    north << QPointF(16, 8) << QPointF(19.5, 18) << QPointF(12.5, 18);
+    QPolygonF south;
+    south << QPointF(16, 27) << QPointF(19.5, 18) << QPointF(12.5, 18);
+    solid(p, QColor(220, 40, 40));
+    p.drawPolygon(north);
+    solid(p, ink);
+    p.drawPolygon(south);
+    northLetter(p, ink, {16, 4.5}, 6.5);
 }
 
 void northLetter(QPainter& p, const QColor& ink, const QPointF& centre, double height)

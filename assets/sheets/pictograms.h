@@ -15,7 +15,6 @@ void signSquare(QPainter& p, const QColor& face, const QRectF& box = {2, 2, 28, 
 void signDisc(QPainter& p, const QColor& face, const QRectF& box = {2, 2, 28, 28});
 
 // Figures and vehicles.
-void walker(QPainter& p, const QColor& ink);
 void car(QPainter& p, const QColor& ink, const QColor& back);
 void taxi(QPainter& p, const QColor& ink, const QColor& back);
 void bus(QPainter& p, const QColor& ink, const QColor& back);
@@ -39,9 +38,7 @@ void letterP(QPainter& p, const QColor& ink);
 void busStop(QPainter& p);
 void shopFront(QPainter& p, const QColor& ink, const QColor& back);
 void book(QPainter& p, const QColor& ink, const QColor& back);
-void heart(QPainter& p, const QColor& ink);
 void sakura(QPainter& p, const QColor& ink, const QColor& centre);
-void phone(QPainter& p, const QColor& ink);
 void atm(QPainter& p, const QColor& ink, const QColor& back);
 void playground(QPainter& p, const QColor& ink);
 void ball(QPainter& p, const QColor& ink, const QColor& back);
@@ -71,6 +68,8 @@ void radioTower(QPainter& p, const QColor& ink);
 void windmill(QPainter& p, const QColor& ink);
 void church(QPainter& p, const QColor& ink);
 void yen(QPainter& p, const QColor& ink);
+// A compass: a north needle in red and a south needle in `ink` over a white disc, and an N.
+void compass(QPainter& p, const QColor& ink);
 // A bold capital N (north) drawn as strokes, centred on `centre`.
 void northLetter(QPainter& p, const QColor& ink, const QPointF& centre, double height);
 void star(QPainter& p, const QColor& ink, const QPointF& centre, double outer, double inner);

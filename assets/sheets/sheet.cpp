@@ -124,9 +124,11 @@ QString Sheet::layoutMarkdown() const
     for (int r = 0; r < rows_; ++r) {
         out += QStringLiteral("| %1 |").arg(r);
         for (int c = 0; c < kColumns; ++c) {
-            const QString& l = labels_[static_cast<size_t>(r * kColumns + c)];
-            out +=
-                QLatin1Char(' ') + (l.isEmpty() ? QStringLiteral("-") : l) + QStringLiteral(" |");
+            const int index = r * kColumns + c;
+            const QString& l = labels_[static_cast<size_t>(index)];
+            const QString number = numbered_ ? QStringLiteral("%1: ").arg(index) : QString();
+            out += QLatin1Char(' ') + number + (l.isEmpty() ? QStringLiteral("-") : l) +
+                   QStringLiteral(" |");
         }
         out += QLatin1Char('\n');
     }

@@ -47,6 +47,9 @@ public:
     void newRow();
     // Moves the next free index to `index`.
     void moveTo(int index) { next_ = index; }
+    // Makes the layout show each cell's index before its label (the tool sheet's cells are
+    // known by their index).
+    void numberCells() { numbered_ = true; }
 
     int rows() const { return rows_; }
     const QString& fileName() const { return fileName_; }
@@ -64,6 +67,7 @@ private:
     QImage image_;
     std::vector<QString> labels_;
     int next_ = 0;
+    bool numbered_ = false;
 };
 
 } // namespace sheets

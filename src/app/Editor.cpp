@@ -19,8 +19,8 @@ constexpr QSize GridCanvas{1024, 768};
 Editor::Editor(Services& services, QString commandLine)
     : m_services(services),
       m_commandLine(std::move(commandLine)), m_folders{services.folders.programFolder, {}, {}, {}},
-      m_palette(m_canvas, m_folders.program),
-      m_toolCells({m_canvas, services.dialogs, m_stampFont}),
+      m_palette(m_canvas, m_folders.program), m_fillCell(m_canvas.Picture2(), services.dialogs),
+      m_toolCells({m_canvas, services.dialogs, m_stampFont, m_fillCell, family::Caption}),
       m_toolSheet(m_canvas, m_palette, m_toolCells),
       m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
               [this] { return m_panels.AnyOpen(); }}),
@@ -29,7 +29,10 @@ Editor::Editor(Services& services, QString commandLine)
       m_siblings(
           {m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption}),
       m_export({m_canvas, services.clipboard, services.dialogs, services.launcher, services.clock,
-                m_folders.desktop})
+                m_folders.desktop, services.folders.executableSearchPath}),
+      m_files({m_canvas, services.dialogs, m_folders.data,
+               [this] { return m_panels.IsOpen(PanelId::File); },
+               [this](bool shown) { m_panels.SetOpen(PanelId::File, shown); }})
 {}
 
 bool Editor::TorkaMode() const
@@ -59,7 +62,8 @@ void Editor::RunStartUp(WindowLifecycle& window)
     window.CreateFillCellDialog();
     window.LayOutCanvasArea();
     m_stampFont.FillFontList(m_services.fontList.ScreenFontNames(),
-                             m_services.fontList.FamilyFor(fonts::Gothic), fonts::Gothic);
+                             m_services.fontList.FamilyFor(fonts::Gothic),
+                             m_services.fontList.FamilyFor(QStringLiteral("sans-serif")));
     m_palette.LoadAtStart();
     window.LayOutPaletteArea();
     window.PlacePanels();

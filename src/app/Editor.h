@@ -3,10 +3,12 @@
 #include "app/Panels.h"
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
+#include "files/FilePanelModel.h"
 #include "files/MapExport.h"
 #include "link/MessageHook.h"
 #include "link/Siblings.h"
 #include "print/PrintOffsets.h"
+#include "tools/FillCellState.h"
 #include "tools/Palette.h"
 #include "tools/StampFont.h"
 #include "tools/ToolCells.h"
@@ -40,12 +42,15 @@ public:
     Palette& TilePalette() { return m_palette; }
     ToolSheet& Tools() { return m_toolSheet; }
     StampFont& StampFonts() { return m_stampFont; }
+    // The fill-cell dialog's colours, toggles and result, shown by Form3.
+    FillCellState& FillCell() { return m_fillCell; }
     PrintOffsets& Offsets() { return m_printOffsets; }
     Panels& PanelState() { return m_panels; }
     KeyHandler& Keys() { return m_keys; }
     MessageHook& Hook() { return m_hook; }
     Siblings& Links() { return m_siblings; }
     MapExport& Export() { return m_export; }
+    FilePanelModel& Files() { return m_files; }
     Services& Platform() { return m_services; }
     const EditorFolders& Folders() const { return m_folders; }
     const QString& CommandLine() const { return m_commandLine; }
@@ -69,6 +74,7 @@ private:
     MapCanvas m_canvas;
     Palette m_palette;
     StampFont m_stampFont;
+    FillCellState m_fillCell;
     ToolCells m_toolCells;
     ToolSheet m_toolSheet;
     PrintOffsets m_printOffsets;
@@ -76,6 +82,7 @@ private:
     MessageHook m_hook;
     Siblings m_siblings;
     MapExport m_export;
+    FilePanelModel m_files;
 };
 
 } // namespace qev

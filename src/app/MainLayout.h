@@ -4,13 +4,13 @@
 
 namespace qev {
 
-// The main window's design measures, in pixels.
+// The main window's fixed measures, in pixels.
 namespace layout {
 inline constexpr QSize WindowInner{798, 573};
 inline constexpr int CanvasBarsTop = 64; // VScroll1's top
 inline constexpr int ViewportLeft = 232;
 inline constexpr int ViewportTop = 72;
-inline constexpr int ScrollBarThickness = 17; // design width of VScroll1, height of HScroll1
+inline constexpr int ScrollBarThickness = 17; // width of VScroll1, height of HScroll1
 inline constexpr int ToolbarImageSize = 48;
 inline constexpr int BottomRowLeft = 8; // left of the first bottom-row image
 inline constexpr QPoint PaletteFrameTopLeft{8, 72};

@@ -10,7 +10,7 @@ namespace qev {
 // Where a toolbar image lies.
 enum class ToolbarPlace
 {
-    TopRow,        // on the version bar, at its design position
+    TopRow,        // on the version bar, at its fixed position
     BottomRow,     // lower left of the window; its top comes from the layout
     FilePanel,     // close image of the file panel
     SettingsPanel, // close image of the settings panel
@@ -42,7 +42,7 @@ struct ToolbarEntry
 {
     int index;
     ToolbarPlace place;
-    QPoint position; // design position in its container; the bottom row's top comes from layout
+    QPoint position; // position in its container; the bottom row's top comes from the layout
     const char16_t* tooltip;
     const char* art; // picture name in the toolbar artwork
     ToolbarAction action;

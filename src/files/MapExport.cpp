@@ -2,23 +2,78 @@
 
 #include "canvas/MapCanvas.h"
 #include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Launcher.h"
+#include "platform/PaintProgram.h"
+#include "platform/PictureFile.h"
 
 namespace qev {
 
-MapExport::MapExport(Context context) : m_context(context) {}
+namespace {
+const QString ExportTitle = QStringLiteral("png保存");
+}
+
+MapExport::MapExport(Context context) : m_context(std::move(context)) {}
 
 void MapExport::Copy()
 {
     m_context.clipboard.PutPicture(m_context.canvas.Picture1().TakeImage());
 }
 
+QString MapExport::PngFileName(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("yyyy年MM月dd日_HH時mm分ss秒")) + QStringLiteral(".png");
+}
+
 QString MapExport::SavePngToDesktop()
 {
+    const QString path = m_context.desktopFolder + u'/' + PngFileName(m_context.clock.Now());
+    if (SavePngFile(m_context.canvas.Picture1().TakeImage(), path).isEmpty())
+        return path;
+    MessageRequest failure;
+    failure.text = QStringLiteral("正しく保存できていない可能性があります");
+    failure.title = ExportTitle;
+    failure.icon = MessageIcon::Error;
+    m_context.dialogs.MessageBox(failure);
     return {};
 }
 
-void MapExport::SavePngAndOpen() {}
+QString MapExport::ExportAndTell(const QString& lastLine)
+{
+    const QString path = SavePngToDesktop();
+    if (path.isEmpty())
+        return {};
+    QString shortName = path;
+    shortName.remove(m_context.desktopFolder + u'/');
+    MessageRequest told;
+    told.text = QStringList{QStringLiteral("デスクトップに"), shortName,
+                            QStringLiteral("という名称で保存しました"), lastLine}
+                    .join(QStringLiteral("\r\n"));
+    told.title = ExportTitle;
+    m_context.dialogs.MessageBox(told);
+    return path;
+}
 
-void MapExport::SavePngAndPaint() {}
+void MapExport::SavePngAndOpen()
+{
+    // The viewer starts once the box has been closed. A viewer that cannot be started is not
+    // told: the box has already said where the file is.
+    const QString path = ExportAndTell(QStringLiteral("既定のアプリで起動します"));
+    if (!path.isEmpty())
+        m_context.launcher.OpenDocument(path);
+}
+
+void MapExport::SavePngAndPaint()
+{
+    const QString path = ExportAndTell(QStringLiteral("ペイントで起動します"));
+    if (path.isEmpty())
+        return;
+    const QString paint = FindPaintProgram(m_context.executableSearchPath);
+    if (paint.isEmpty())
+        m_context.launcher.OpenDocument(path);
+    else
+        m_context.launcher.StartProgram(paint, {path}, m_context.desktopFolder);
+}
 
 } // namespace qev

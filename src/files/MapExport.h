@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class QDateTime;
 
 namespace qev {
 
@@ -23,20 +26,31 @@ public:
         Dialogs& dialogs;
         Launcher& launcher;
         Clock& clock;
-        const QString& desktopFolder; // known once start-up has found it
+        const QString& desktopFolder;     // known once start-up has found it
+        QStringList executableSearchPath; // where paint programs are looked for
     };
 
     explicit MapExport(Context context);
 
     // Puts the map image on the clipboard as a picture.
     void Copy();
-    // Writes the PNG file on the desktop; its path, or an empty text after a failure (which has
-    // been told).
+    // Writes the PNG file on the desktop, "2024年03月05日_14時07分09秒.png" for that moment,
+    // replacing a file of that name; its path, or an empty text after a failure (which has been
+    // told).
     QString SavePngToDesktop();
+    // Export, tell the file's name and then open it with the default application.
     void SavePngAndOpen();
+    // Export, tell the file's name and then open it in the first paint program found (else
+    // with the default application).
     void SavePngAndPaint();
 
+    // The file name of an export at that moment, without folder.
+    static QString PngFileName(const QDateTime& moment);
+
 private:
+    // Exports, and tells where with the given last line; the path, or empty after a failure.
+    QString ExportAndTell(const QString& lastLine);
+
     Context m_context;
 };
 

@@ -6,8 +6,8 @@
 
 namespace qev {
 
-// A colour as the design writes it: 0x00BBGGRR, red in the low byte. Every API that takes a
-// design colour keeps this type; ToRgb and FromRgb are the only conversions to Qt's 0xAARRGGBB.
+// A colour in the program's own form: 0x00BBGGRR, red in the low byte. Every API that takes a
+// colour keeps this type; ToRgb and FromRgb are the only conversions to Qt's 0xAARRGGBB.
 class Colour
 {
 public:

@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include "platform/PictureCompleteness.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
@@ -9,6 +11,9 @@
 namespace qev {
 
 namespace {
+
+// Qt maps quality 0..100 to zlib levels 9..0.
+constexpr int PngQuality = 80;
 
 bool IsAcceptedFormat(const QByteArray& format)
 {
@@ -22,13 +27,47 @@ QString Unreadable(const QString& path, const QString& why)
         .arg(QFileInfo(path).fileName(), why);
 }
 
+// Writes the picture without transparency in the given format under a temporary name in the
+// same folder, then renames it into place; an empty text on success.
+QString WritePicture(const QImage& picture, const QString& path, const char* format, int quality)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    // The last buffered bytes reach the file only at the flush; a failure then (a full disk)
+    // must not let the short file replace the old one.
+    const bool written = writer.write(opaque);
+    if (!written || !file.flush()) {
+        const QString why = written ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, why);
+    }
+    if (!file.commit())
+        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
+    return {};
+}
+
 } // namespace
+
+bool WithinPictureBounds(QSize size)
+{
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+           qint64(size.width()) * size.height() * 4 <= MaxPictureBytes;
+}
+
+void AllowPictureBytes()
+{
+    if (QImageReader::allocationLimit() < int(MaxPictureBytes / (1024 * 1024)))
+        QImageReader::setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+}
 
 LoadedPicture LoadPictureFile(const QString& path)
 {
     // The decoders check this limit as well; it must not be below our own.
-    if (QImageReader::allocationLimit() < int(MaxPictureBytes / (1024 * 1024)))
-        QImageReader::setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+    AllowPictureBytes();
 
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
@@ -41,13 +80,15 @@ LoadedPicture LoadPictureFile(const QString& path)
                 Unreadable(path, QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"))};
     const QSize size = reader.size();
     if (size.isValid()) {
-        if (size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
-            qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+        if (!WithinPictureBounds(size))
             return {{},
                     Unreadable(path, QStringLiteral("画像が大きすぎます（%1 × %2）。")
                                          .arg(size.width())
                                          .arg(size.height()))};
     }
+    // Decoders fill in what a file cut short lacks; such a file is not a picture to use.
+    if (!HoldsWholePicture(path, format))
+        return {{}, Unreadable(path, QStringLiteral("ファイルが途中で切れています。"))};
     QImage picture = reader.read();
     if (picture.isNull())
         return {{}, Unreadable(path, QStringLiteral("ファイルが壊れているか、読めない形式です。"))};
@@ -60,19 +101,14 @@ LoadedPicture LoadPictureFile(const QString& path)
 
 QString SavePictureFile(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
-    QImageWriter writer(&file, "bmp");
-    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
-    if (!writer.write(opaque)) {
-        file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2")
-            .arg(path, writer.errorString());
-    }
-    if (!file.commit())
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
-    return {};
+    return WritePicture(picture, path, "bmp", -1);
+}
+
+QString SavePngFile(const QImage& picture, const QString& path)
+{
+    // A light compression: maps are large flat areas, which it packs almost as well as the
+    // strongest setting, in a fraction of the time.
+    return WritePicture(picture, path, "png", PngQuality);
 }
 
 } // namespace qev

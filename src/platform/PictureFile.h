@@ -19,8 +19,15 @@ struct LoadedPicture
 inline constexpr int MaxPictureSide = 16384;
 inline constexpr qint64 MaxPictureBytes = 256ll * 1024 * 1024;
 
+// Whether a picture of that size may be decoded: within MaxPictureSide on each side and
+// MaxPictureBytes once decoded.
+bool WithinPictureBounds(QSize size);
+// Makes sure that the decoders' own allocation limit is not below MaxPictureBytes.
+void AllowPictureBytes();
+
 // Reads a BMP, JPEG, GIF or icon file, recognised by its content, not its name. PNG files
-// and anything else are refused. A GIF gives its first frame, an icon its first image.
+// and anything else are refused, and so is a file that ends before its picture does. A GIF
+// gives its first frame, an icon its first image.
 LoadedPicture LoadPictureFile(const QString& path);
 
 // Writes the picture as a 24-bit BMP file, whatever the name's extension. The file is
@@ -28,5 +35,10 @@ LoadedPicture LoadPictureFile(const QString& path);
 // and a failed write leaves an earlier file as it was. Returns an empty text on success,
 // else a sentence for the user.
 QString SavePictureFile(const QImage& picture, const QString& path);
+
+// Writes the picture as a PNG file without transparency, in the same way: under a temporary
+// name, then renamed into place. Returns an empty text on success, else a sentence for the
+// user.
+QString SavePngFile(const QImage& picture, const QString& path);
 
 } // namespace qev

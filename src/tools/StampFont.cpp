@@ -5,20 +5,34 @@
 namespace qev {
 
 void StampFont::FillFontList(const QStringList& screenFonts, const QString& windowFamily,
-                             const QString& windowFont)
+                             const QString& fallbackFamily)
 {
     // A sorted list box orders its entries alphabetically without regard to letter case.
-    m_entries.append(screenFonts);
+    m_entries = screenFonts;
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     emit EntriesChanged();
-    if (m_entries.contains(windowFamily))
-        Choose(windowFamily);
-    else if (!m_entries.isEmpty())
-        Choose(m_entries.constFirst());
-    else
-        Choose(windowFont);
+    for (const QString& family : {windowFamily, fallbackFamily}) {
+        const QString entry = EntryFor(family);
+        if (!entry.isEmpty()) {
+            Choose(entry);
+            return;
+        }
+    }
+    Choose(m_entries.isEmpty() ? windowFamily : m_entries.constFirst());
+}
+
+QString StampFont::EntryFor(const QString& family) const
+{
+    if (family.isEmpty())
+        return {};
+    if (m_entries.contains(family))
+        return family;
+    const QString perMaker = family + QStringLiteral(" [");
+    const auto found = std::ranges::find_if(
+        m_entries, [&perMaker](const QString& entry) { return entry.startsWith(perMaker); });
+    return found == m_entries.cend() ? QString() : *found;
 }
 
 void StampFont::Choose(const QString& name)

@@ -18,11 +18,13 @@ public:
     const QString& Name() const { return m_name; }
 
     // Fills the list with the screen font names (as listed, unfiltered) and selects the entry
-    // that the window's own font resolves to (`windowFamily`, as the font list names it). When
-    // no entry has that name, the first entry is selected, and with no entries at all the
-    // window font's own name (`windowFont`) stays the stamp font.
+    // of the family that the window's own font is drawn in (`windowFamily`, as the font list
+    // names it). A family that the list names once per maker ("Family [maker]") is found by
+    // its first entry. When the list lacks that family, `fallbackFamily` (the system's plain
+    // font) is selected, else the first entry; with no entries at all the window's family
+    // stays the stamp font.
     void FillFontList(const QStringList& screenFonts, const QString& windowFamily,
-                      const QString& windowFont);
+                      const QString& fallbackFamily);
     // A choice in the list: the entry's text becomes the stamp font's name.
     void Choose(const QString& name);
 
@@ -31,6 +33,9 @@ signals:
     void NameChanged();
 
 private:
+    // The entry that stands for a family, or an empty text.
+    QString EntryFor(const QString& family) const;
+
     QStringList m_entries;
     QString m_name;
 };

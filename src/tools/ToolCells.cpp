@@ -1,15 +1,37 @@
 #include "tools/ToolCells.h"
 
+#include "canvas/MapCanvas.h"
+#include "tools/FillCellState.h"
+
 namespace qev {
 
-ToolCells::ToolCells(Context context) : m_context(context) {}
+ToolCells::ToolCells(Context context)
+    : m_canvas(context.canvas), m_fillCell(context.fillCell),
+      m_stamps({context.canvas, context.dialogs, context.stampFont, context.caption}),
+      m_import({context.canvas, context.dialogs, context.caption})
+{}
 
-void ToolCells::StampText() {}
+void ToolCells::StampText()
+{
+    m_stamps.StampText();
+}
 
-void ToolCells::ImportImage() {}
+void ToolCells::ImportImage()
+{
+    m_import.ImportImage();
+}
 
-void ToolCells::ApplyFillCell() {}
+void ToolCells::ApplyFillCell()
+{
+    if (!m_fillCell.Run())
+        return;
+    m_canvas.TakeUndoSnapshot();
+    m_canvas.Picture1().PaintAt(m_canvas.Picture2().TakeImage(), m_canvas.CursorPos());
+}
 
-void ToolCells::StampRoadNumber() {}
+void ToolCells::StampRoadNumber()
+{
+    m_stamps.StampRoadNumber();
+}
 
 } // namespace qev

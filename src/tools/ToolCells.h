@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tools/ImageImport.h"
+#include "tools/Stamps.h"
 #include "tools/ToolCellActions.h"
 
 namespace qev {
 
 class Dialogs;
+class FillCellState;
 class MapCanvas;
 class StampFont;
 
@@ -18,17 +21,24 @@ public:
         MapCanvas& canvas;
         Dialogs& dialogs;
         const StampFont& stampFont;
+        FillCellState& fillCell;
+        QString caption; // the main window's caption
     };
 
     explicit ToolCells(Context context);
 
     void StampText() override;
     void ImportImage() override;
+    // Shows the fill-cell dialog; unless it was cancelled, takes the undo snapshot and paints
+    // the 32 x 32 cell it left in the scratch picture at the cursor.
     void ApplyFillCell() override;
     void StampRoadNumber() override;
 
 private:
-    Context m_context;
+    MapCanvas& m_canvas;
+    FillCellState& m_fillCell;
+    Stamps m_stamps;
+    ImageImport m_import;
 };
 
 } // namespace qev

@@ -190,7 +190,9 @@ class ScrollAndOverlayTest(harness.EditorTestCase):
             editor.click(*tool_centre(overlay))
             model.overlay(0, 0, overlay_picture)
             mv.wait_for_map(editor, model, (0, 0), "overlay on the tile")
-            editor.click(*tool_centre(overlay))
+            # A second click, not the second half of a double-click: a few pixels apart.
+            x, y = tool_centre(overlay)
+            editor.click(x + 8, y)
             mv.wait_for_map(editor, model, (0, 0), "the same overlay laid twice")
             editor.click(*mv.toolbar_centre("undo"))
             mv.wait_for_map(editor, model, (0, 0), "undo after the second overlay")

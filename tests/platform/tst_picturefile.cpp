@@ -34,6 +34,23 @@ QByteArray BmpHeader(qint32 width, qint32 height)
     return bytes + QByteArray(16, '\x7f');
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray FixtureBytes(const char* name)
+{
+    return ReadAll(Fixture(name));
+}
+
+// The pattern pictures' colours (see tests/data/pictures/make_pictures.py).
+QRgb PatternColour(int x, int y)
+{
+    return qRgb(40 * (x % 6), 50 * (y % 5), (x + y) % 2 ? 255 : 0);
+}
+
 } // namespace
 
 class TestPictureFile : public QObject
@@ -52,6 +69,14 @@ private slots:
         QTest::newRow("gif") << "transparent.gif" << QSize(4, 3) << QPoint(2, 1)
                              << qRgb(255, 255, 0);
         QTest::newRow("icon") << "icon.ico" << QSize(16, 16) << QPoint(8, 8) << qRgb(0, 128, 255);
+        // Written by other programs in the ways a cut-short check must not mistake for one.
+        const QPoint at(5, 3);
+        const QRgb colour = PatternColour(5, 3);
+        QTest::newRow("run-length bmp") << "pattern32-rle.bmp" << QSize(32, 32) << at << colour;
+        QTest::newRow("24-bit bmp") << "pattern32-im.bmp" << QSize(32, 32) << at << colour;
+        QTest::newRow("gif") << "pattern32.gif" << QSize(32, 32) << at << colour;
+        QTest::newRow("icon with a bmp") << "pattern32-im.ico" << QSize(32, 32) << at << colour;
+        QTest::newRow("icon with a png") << "pattern32.ico" << QSize(32, 32) << at << colour;
     }
     void ReadsEachFormatByContent()
     {
@@ -69,6 +94,25 @@ private slots:
             QCOMPARE(loaded.picture.size(), size);
             QCOMPARE(loaded.picture.pixel(at) | 0xFF000000, colour);
         }
+    }
+
+    void ReadsWholeJpegFilesOnly()
+    {
+        TestFolders folders;
+        const QByteArray jpeg = FixtureBytes("pattern32.jpg");
+        const QByteArray progressive = FixtureBytes("pattern32-progressive.jpg");
+        // Data after the end of the picture (as some cameras append) is no harm.
+        for (const QByteArray& whole :
+             {jpeg, progressive, jpeg + QByteArray("trailing data \xff\xd8\xff\x00", 18)}) {
+            const LoadedPicture loaded =
+                LoadPictureFile(folders.Write(QStringLiteral("whole.jpg"), whole));
+            QVERIFY2(loaded.Ok(), qPrintable(loaded.error));
+            QCOMPARE(loaded.picture.size(), QSize(32, 32));
+        }
+        // The decoder would fill in what is missing: a file that ends early is refused.
+        for (const QByteArray& cut : {jpeg.chopped(2), jpeg.left(jpeg.size() * 3 / 4),
+                                      progressive.left(progressive.size() * 9 / 10)})
+            QVERIFY(!LoadPictureFile(folders.Write(QStringLiteral("cut.jpg"), cut)).Ok());
     }
 
     void KeepsTransparencyForTheSurfaceToLayOver()
@@ -94,6 +138,12 @@ private slots:
         QTest::newRow("too wide") << BmpHeader(20000, 10);
         QTest::newRow("too many pixels") << BmpHeader(16000, 16000);
         QTest::newRow("negative size") << BmpHeader(-5, 5);
+        // Files that end early, which the decoders would fill in.
+        const QByteArray bmp = FixtureBytes("pattern32-im.bmp");
+        QTest::newRow("bmp without its last row") << bmp.chopped(96);
+        QTest::newRow("run-length bmp cut short") << FixtureBytes("pattern32-rle.bmp").chopped(40);
+        QTest::newRow("gif cut short") << FixtureBytes("pattern32.gif").chopped(60);
+        QTest::newRow("icon cut short") << FixtureBytes("pattern32-im.ico").chopped(200);
     }
     void RefusesWhatItMustNotRead()
     {
@@ -143,6 +193,33 @@ private slots:
         QCOMPARE(kept.picture, Filled({40, 40}, Qt::red));
         QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("map")}); // no temporary file left behind
+    }
+
+    void WriteCutShortKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small bmp") << false << QSize(4, 4);
+        QTest::newRow("large bmp") << false << QSize(384, 320);
+        QTest::newRow("small png") << true << QSize(32, 32);
+        QTest::newRow("large png") << true << QSize(384, 320);
+    }
+    void WriteCutShortKeepsTheOldFile()
+    {
+        QFETCH(bool, png);
+        QFETCH(QSize, size);
+        TestFolders folders;
+        const QString path = folders.Root() + QStringLiteral("/map");
+        const auto save = png ? SavePngFile : SavePictureFile;
+        QCOMPARE(save(Filled(size, Qt::red), path), QString());
+        const QByteArray old = ReadAll(path);
+        {
+            // As on a full disk: the file cannot grow past a few bytes.
+            const FileSizeLimit limit(40);
+            QVERIFY(!save(Patterned(size), path).isEmpty());
+        }
+        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden), QStringList{"map"});
     }
 
     void SaveWhereNothingCanBeWrittenFails()

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,9 @@ int main(int argc, char* argv[])
     // command line that siblings pass must be read as it was given.
     const QString commandLine = qev::CommandLineText(qev::ArgumentsOf(argc, argv));
     QApplication application(argc, argv);
+    // A file that may not grow any further (a size limit, as on a full disk) makes the write
+    // fail, which the editor tells, instead of ending the program with the map unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
     qev::InstallFontSubstitutions();

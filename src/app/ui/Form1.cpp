@@ -2,31 +2,39 @@
 
 #include "app/MainLayout.h"
 #include "app/ToolbarTable.h"
-#include "app/ui/FilePanel.h"
 #include "app/ui/HoverHighlight.h"
 #include "app/ui/InputFilter.h"
+#include "app/ui/Panel.h"
 #include "app/ui/SettingsPanel.h"
 #include "app/ui/TitleBar.h"
 #include "app/ui/ToolbarImage.h"
 #include "canvas/WheelScroll.h"
 #include "canvas/ui/ViewportView.h"
+#include "files/ui/FilePanel.h"
+#include "files/ui/Form2.h"
 #include "link/ProgramFamily.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
 #include "tools/PaletteLayout.h"
+#include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
 namespace qev {
+
+namespace {
+// The file panel PictureM(0) and its close image CommandOption(20).
+constexpr QSize FilePanelSize{305, 337};
+constexpr int FilePanelCloseIndex = 20;
+constexpr int FilePanelCloseLeft = 256;
+} // namespace
 
 Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -102,7 +110,12 @@ void Form1::BuildControls()
     m_hScroll1->setGeometry(232, 544, 537, layout::ScrollBarThickness);
     m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
 
-    m_filePanel = new FilePanel(this);
+    m_filePanel = new Panel(FilePanelSize, m_editor.Files().TitleCaption(), FilePanelCloseIndex,
+                            FilePanelCloseLeft, this);
+    m_fileControls = new FilePanel(m_editor.Files(), m_filePanel);
+    m_fileControls->setGeometry(m_filePanel->contentsRect());
+    m_fileControls->lower(); // under the title bar and the close image
+    m_filePanel->Highlight()->raise();
     m_settingsPanel =
         new SettingsPanel({m_editor.Canvas(), m_editor.StampFonts(), m_editor.Offsets()}, this);
     m_highlights[1] = m_settingsPanel->Highlight();
@@ -121,9 +134,17 @@ void Form1::ShowVersionText(const QString& text)
     m_versionBar->SetCaption(text);
 }
 
-void Form1::CreatePreviewWindow() {}
+void Form1::CreatePreviewWindow()
+{
+    m_form2 = std::make_unique<Form2>();
+    m_form2->setWindowIcon(windowIcon());
+}
 
-void Form1::CreateFillCellDialog() {}
+void Form1::CreateFillCellDialog()
+{
+    m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
+    m_form3->setWindowIcon(windowIcon());
+}
 
 void Form1::LayOutCanvasArea()
 {
@@ -157,7 +178,7 @@ void Form1::PlacePanels()
 
 void Form1::ShowDataFolder(const QString& text)
 {
-    m_filePanel->LabelAlb()->setText(text);
+    m_fileControls->LabelAlb()->setText(text);
 }
 
 void Form1::ShowTorkaBanner(const QString& text)
@@ -166,9 +187,19 @@ void Form1::ShowTorkaBanner(const QString& text)
     m_labelLnk->show();
 }
 
-void Form1::ClosePreviewWindow() {}
+void Form1::ClosePreviewWindow()
+{
+    if (m_form2) {
+        m_form2->close();
+        m_form2.reset();
+    }
+}
 
-void Form1::CloseFillCellDialog() {}
+void Form1::CloseFillCellDialog()
+{
+    if (m_form3)
+        m_form3->close();
+}
 
 void Form1::ConnectCanvas()
 {
@@ -202,8 +233,13 @@ void Form1::ConnectPanels()
 {
     connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
     connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_fileControls, &FilePanel::PointerMoved, this, &Form1::HideHighlight);
+    FilePanelModel& files = m_editor.Files();
+    connect(&files, &FilePanelModel::CaptionsChanged, this,
+            [this] { m_filePanel->Title()->SetCaption(m_editor.Files().TitleCaption()); });
+    connect(&files, &FilePanelModel::FocusCanvasRequested, this, &Form1::FocusCanvas);
     connect(&m_editor.PanelState(), &Panels::Changed, this, [this](PanelId id) {
-        Panel* panel = id == PanelId::File ? static_cast<Panel*>(m_filePanel) : m_settingsPanel;
+        Panel* panel = id == PanelId::File ? m_filePanel : m_settingsPanel;
         panel->setVisible(m_editor.PanelState().IsOpen(id));
     });
 }
@@ -234,17 +270,20 @@ void Form1::ClickCommandOption(int index)
 
 void Form1::ShowFilePanel(int toolbarIndex)
 {
-    if (toolbarIndex == 9 || toolbarIndex == 10) {
-        const QString mode = toolbarIndex == 9 ? QStringLiteral("保存") : QStringLiteral("開く");
-        m_filePanel->Title()->SetCaption(u'\u3000' + mode);
-        m_filePanel->Command1(0)->setText(mode);
-    }
-    m_editor.PanelState().SetOpen(PanelId::File, true);
-    m_filePanel->TextAlb()->setFocus();
-    m_filePanel->TextAlb()->selectAll();
+    m_editor.Files().ShowFilePanel(toolbarIndex);
 }
 
-void Form1::ShowPreview() {}
+void Form1::ShowPreview()
+{
+    // The window is gone after the user closed the last preview; each preview starts anew.
+    if (!m_form2)
+        CreatePreviewWindow();
+    const Surface& map = m_editor.Canvas().Picture1();
+    m_form2->SetPicture(map.TakeImage(), map.OuterSize());
+    m_form2->PrepareMaximised();
+    m_services.modalRunner.RunModal(*m_form2);
+    m_form2.reset();
+}
 
 void Form1::Print()
 {

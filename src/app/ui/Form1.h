@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QScrollBar;
@@ -18,10 +19,13 @@ class QScrollBar;
 namespace qev {
 
 class FilePanel;
+class Form2;
+class Form3;
 class FormPrt;
 class HoverHighlight;
 class InputFilter;
 class PaletteFrame;
+class Panel;
 class SettingsPanel;
 class TitleBar;
 class ToolbarImage;
@@ -50,7 +54,13 @@ public:
     TitleBar* LabelVVer0() const { return m_versionBar; }
     QLabel* LabelLnk() const { return m_labelLnk; }
     SettingsPanel* SettingsPanelM1() const { return m_settingsPanel; }
-    FilePanel* FilePanelM0() const { return m_filePanel; }
+    Panel* FilePanelM0() const { return m_filePanel; }
+    // The file panel's own controls, over its inner area.
+    FilePanel* FileControls() const { return m_fileControls; }
+    // The preview window; null between a closed preview and the next.
+    Form2* PreviewWindow() const { return m_form2.get(); }
+    // The fill-cell dialog, created hidden at start-up.
+    qev::Form3* Form3() const { return m_form3; }
     ToolbarImage* CommandOption(int index) const;
     HoverHighlight* ShapeCMask(int index) const { return m_highlights.at(std::size_t(index)); }
     int HoverMask() const { return m_hoverMask; }
@@ -106,7 +116,10 @@ private:
     QScrollBar* m_vScroll1 = nullptr;
     QScrollBar* m_hScroll1 = nullptr;
     SettingsPanel* m_settingsPanel = nullptr;
-    FilePanel* m_filePanel = nullptr;
+    Panel* m_filePanel = nullptr;
+    FilePanel* m_fileControls = nullptr;
+    std::unique_ptr<Form2> m_form2;
+    qev::Form3* m_form3 = nullptr;
     std::map<int, ToolbarImage*> m_images;
     std::array<HoverHighlight*, 3> m_highlights{};
     InputFilter* m_inputFilter = nullptr;

@@ -28,7 +28,7 @@ Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QW
 
     m_title = new TitleBar(MakeFont({fonts::PGothic, 12}), Qt::AlignLeft, this);
     m_title->SetCaption(title);
-    // The bar is as wide as the panel's design width but lies inside the frame, which it
+    // The bar spans the panel but lies inside its frame, which it
     // must not cover.
     Place(m_title, QRect(0, 0, size.width() - 2 * frameWidth(), TitleHeight));
     connect(m_title, &TitleBar::PointerMoved, this, &Panel::PointerMoved);
@@ -41,14 +41,14 @@ Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QW
     hide();
 }
 
-void Panel::Place(QWidget* child, QRect designRect)
+void Panel::Place(QWidget* child, QRect rect)
 {
-    child->setGeometry(designRect.translated(frameWidth(), frameWidth()));
+    child->setGeometry(rect.translated(frameWidth(), frameWidth()));
 }
 
-void Panel::Place(QWidget* child, QPoint designPos)
+void Panel::Place(QWidget* child, QPoint pos)
 {
-    child->move(designPos + QPoint(frameWidth(), frameWidth()));
+    child->move(pos + QPoint(frameWidth(), frameWidth()));
 }
 
 void Panel::AddSelfSizing(QLabel* label)

@@ -13,7 +13,7 @@ class ToolbarImage;
 
 // A slide-in panel `PictureM`: a framed box in the desktop's face colour with a dark title
 // bar, a close image at the bar's right end and its own hover highlight. Children are placed
-// at design positions inside the frame.
+// at their laid-out positions inside the frame.
 class Panel : public QFrame
 {
     Q_OBJECT
@@ -29,9 +29,9 @@ public:
     // hidden panels cost no text measuring at start.
     void AddSelfSizing(QLabel* label);
 
-    // Puts a child at a design position inside the frame.
-    void Place(QWidget* child, QRect designRect);
-    void Place(QWidget* child, QPoint designPos);
+    // Puts a child at its laid-out position inside the frame.
+    void Place(QWidget* child, QRect rect);
+    void Place(QWidget* child, QPoint pos);
 
 signals:
     // The pointer moved over the panel's own background or its title bar.

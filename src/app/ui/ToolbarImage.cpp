@@ -1,6 +1,7 @@
 #include "app/ui/ToolbarImage.h"
 
 #include "app/MainLayout.h"
+#include "platform/ui/KeyPresses.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,12 +40,17 @@ void ToolbarImage::mouseMoveEvent(QMouseEvent*)
 void ToolbarImage::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    m_keysAtPress = KeyPresses::Count();
 }
 
-void ToolbarImage::mouseDoubleClickEvent(QMouseEvent*)
+void ToolbarImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt's default would take the second press for a new click and run the action again.
-    m_pressed = false;
+    // The second press of a double-click is no new click (Qt's default would run the action
+    // again), unless something was typed since the first: then it is a click of its own.
+    if (KeyPresses::Count() != m_keysAtPress)
+        mousePressEvent(event);
+    else
+        m_pressed = false;
 }
 
 void ToolbarImage::mouseReleaseEvent(QMouseEvent* event)

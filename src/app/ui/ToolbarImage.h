@@ -7,7 +7,7 @@ namespace qev {
 
 // One toolbar image `CommandOption(index)`: shows its 48 x 48 picture and tooltip, reports
 // pointer moves over it and left-button clicks. A double-click is one click: its second press
-// does nothing.
+// does nothing, unless a key was pressed between the two.
 class ToolbarImage : public QWidget
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ private:
     QString m_art;
     QPixmap m_picture;
     bool m_pressed = false;
+    quint64 m_keysAtPress = 0;
 };
 
 } // namespace qev

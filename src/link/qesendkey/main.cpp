@@ -18,7 +18,6 @@ constexpr int Delivered = 0;
 constexpr int NoWindow = 1;
 constexpr int Misuse = 2;
 constexpr int NotAnswered = 3;
-constexpr int UnsafeFolder = 4;
 
 const char* const Usage =
     "usage: qesendkey [--timeout SECONDS] TITLE TEXT\n"
@@ -32,9 +31,9 @@ const char* const Usage =
     "  --help             show this text\n"
     "  --                 end of options (for a TITLE that begins with --)\n"
     "\n"
-    "Exit status: 0 delivered, 1 no window has that title, 2 misuse,\n"
-    "3 the connection broke or no answer came in time,\n"
-    "4 the key-command folder is not safe to use (nothing was sent).\n";
+    "Exit status: 0 delivered, 1 no window has that title (or the key-command folder is\n"
+    "not safe to use, so no window can be reached), 2 misuse, 3 the connection broke or\n"
+    "no answer came in time.\n";
 
 int Misused(const char* why)
 {
@@ -96,7 +95,7 @@ int main(int argc, char* argv[])
                      "qesendkey: the key-command folder \"%s\" is not safe to use (it must be a "
                      "folder of your own that nobody else can open); nothing was sent\n",
                      qev::ChannelFolderPath().toLocal8Bit().constData());
-        return UnsafeFolder;
+        return NoWindow;
     case qev::SendResult::Failed:
         break;
     }

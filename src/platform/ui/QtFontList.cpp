@@ -14,7 +14,11 @@ QStringList QtFontList::ScreenFontNames() const
 
 QString QtFontList::FamilyFor(const QString& name) const
 {
-    return QFontInfo(MakeFont({name, 9})).family();
+    // The name as written, so that the font substitutions (and the system's aliases such as
+    // "sans-serif") decide which installed font draws it.
+    QFont font(name);
+    font.setPixelSize(PointsToPixels(9));
+    return QFontInfo(font).family();
 }
 
 } // namespace qev

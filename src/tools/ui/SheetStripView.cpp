@@ -2,6 +2,8 @@
 
 #include "canvas/CellGeometry.h"
 #include "platform/MaskPaint.h"
+#include "platform/ui/KeyPresses.h"
+#include "tools/CellRule.h"
 #include "tools/Palette.h"
 #include "tools/ToolSheet.h"
 
@@ -45,22 +47,42 @@ void SheetStripView::paintEvent(QPaintEvent* event)
                       tools.Height());
 }
 
-void SheetStripView::mousePressEvent(QMouseEvent* event)
+SheetStripView::Target SheetStripView::TargetAt(QPoint widgetPos) const
 {
-    const QPoint at = ContainerPoint(event->position().toPoint());
+    const QPoint at = ContainerPoint(widgetPos);
     if (at.x() < 0 || at.y() < 0)
-        return;
+        return {};
     const Surface& page = m_palette.PictureA();
-    if (at.x() < page.Width() && at.y() < page.Height()) {
-        m_palette.SelectTile(at);
-        return;
-    }
+    if (at.x() < page.Width() && at.y() < page.Height())
+        return {Target::Page, at, QPoint(CellOf(at.x()), CellOf(at.y()))};
     const Surface& tools = m_palette.PictureB();
     const QPoint onTools = at - QPoint(0, m_palette.ToolSheetTop());
     if (onTools.y() >= 0 && onTools.x() < tools.Width() && onTools.y() < tools.Height())
-        m_toolSheet.Click(onTools);
+        return {Target::ToolSheet, onTools, QPoint(CellOf(onTools.x()), CellOf(onTools.y()))};
+    return {};
 }
 
-void SheetStripView::mouseDoubleClickEvent(QMouseEvent*) {}
+void SheetStripView::Press(const Target& target)
+{
+    m_pressed = target;
+    m_keysAtPress = KeyPresses::Count();
+    if (target.sheet == Target::Page)
+        m_palette.SelectTile(target.point);
+    else if (target.sheet == Target::ToolSheet)
+        m_toolSheet.Click(target.point);
+}
+
+void SheetStripView::mousePressEvent(QMouseEvent* event)
+{
+    Press(TargetAt(event->position().toPoint()));
+}
+
+void SheetStripView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const Target target = TargetAt(event->position().toPoint());
+    if (target.sheet != m_pressed.sheet || target.cell != m_pressed.cell ||
+        KeyPresses::Count() != m_keysAtPress)
+        Press(target);
+}
 
 } // namespace qev

@@ -1,18 +1,23 @@
-#include "app/ui/FilePanel.h"
 #include "app/ui/Form1.h"
 #include "app/ui/HoverHighlight.h"
+#include "app/ui/Panel.h"
 #include "app/ui/SettingsPanel.h"
 #include "app/ui/TitleBar.h"
 #include "app/ui/ToolbarImage.h"
 #include "canvas/ui/ViewportView.h"
+#include "files/ui/FilePanel.h"
 #include "platform/PictureFile.h"
 #include "platform/TextFont.h"
+#include "support/EditorWindow.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
+#include "tools/FillCellState.h"
+#include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
 #include "tools/ui/SheetStripView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,60 +33,7 @@ namespace {
 
 const QString Caption = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
 
-// The editor's window with fake services, test sheets (pages of 16 rows, a tool sheet of 12)
-// and a private home.
-struct Window
-{
-    explicit Window(const QString& commandLine = {}, bool sheets = true,
-                    const std::function<void(Window&)>& before = {})
-    {
-        if (sheets) {
-            for (int page = 0; page < 4; ++page)
-                WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconA%1.bmp").arg(page), 6, 16,
-                           page);
-            WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), 6, 12, 9);
-        }
-        fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
-        if (before)
-            before(*this);
-        form = std::make_unique<Form1>(fakes.services, commandLine);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    MapCanvas& Canvas() { return form->State().Canvas(); }
-    QImage Screen() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // Types a key into the window, which hands it to whatever has the focus.
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
-    }
-    // Turns the wheel over a control, as the window receives it.
-    void Turn(QWidget* over, QPoint at, int delta, bool sideways = false,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QPoint inWindow = over->mapTo(form.get(), at);
-        QWheelEvent wheel(inWindow, over->mapToGlobal(at), {},
-                          sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->windowHandle(), &wheel);
-    }
-    void MoveOver(QWidget* widget, QPoint at = {5, 5}) { QTest::mouseMove(widget, at); }
-    // A double-click as the window system delivers it: a click, then the second press as a
-    // double-click event, then its release.
-    void DoubleClick(QWidget* widget, QPoint at)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                           Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &second);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    }
-
-    TestFolders folders;
-    FakeServices fakes{folders.Folders()};
-    std::unique_ptr<Form1> form;
-};
+using Window = EditorWindow;
 
 } // namespace
 
@@ -167,7 +119,7 @@ private slots:
         QVERIFY(QFileInfo(folders.settings).isDir());
         QCOMPARE(folders.data, e.folders.Home() + QStringLiteral("/地図_Data"));
         QVERIFY(QFileInfo(folders.data).isDir());
-        QCOMPARE(e.form->FilePanelM0()->LabelAlb()->text(), folders.data + u'/');
+        QCOMPARE(e.form->FileControls()->LabelAlb()->text(), folders.data + u'/');
         QCOMPARE(folders.desktop, e.folders.Home() + QStringLiteral("/Desktop"));
         QVERIFY(e.fakes.keyChannel.listening);
         QCOMPARE(e.fakes.keyChannel.listeningTitle, Caption);
@@ -302,6 +254,24 @@ private slots:
         QVERIFY(f.Picture4()->hasFocus());
     }
 
+    // The dark title bar lies inside the panel's frame: the frame line shows all round.
+    void PanelTitleBarsLeaveTheFrameWhole()
+    {
+        Window e;
+        Form1& f = *e.form;
+        f.ClickCommandOption(0);
+        f.ShowFilePanel(9);
+        for (QWidget* panel :
+             {static_cast<QWidget*>(f.SettingsPanelM1()), static_cast<QWidget*>(f.FilePanelM0())}) {
+            const QImage shot = panel->grab().toImage();
+            const QRgb frame = shot.pixel(0, 20);
+            QVERIFY(frame != qRgb(64, 64, 64));
+            QCOMPARE(shot.pixel(shot.width() - 1, 20), frame);
+            QCOMPARE(shot.pixel(shot.width() / 2, 0), frame);
+            QCOMPARE(shot.pixel(shot.width() - 2, 20), qRgb(64, 64, 64));
+        }
+    }
+
     void KeysReachTheHandlerWhereverTheFocusIs()
     {
         Window e;
@@ -428,7 +398,7 @@ private slots:
         QCOMPARE(f.HScroll1()->value(), 0);
         // A list scrolls itself and leaves the bars alone.
         f.ShowFilePanel(10);
-        e.Turn(f.FilePanelM0()->FileAlb(), {50, 50}, 120);
+        e.Turn(f.FileControls()->FileAlb(), {50, 50}, 120);
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
     }
@@ -511,9 +481,99 @@ private slots:
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), qRgb(255, 255, 255));
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(5, 5), CellColour(1, 0, 0));
 
+        // A quick second click that lands on another cell is a click of its own.
+        e.Canvas().SetCursorPos({64, 0});
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(31, 10)); // tile (0, 0)
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(34, 10),
+                           strip->mapToGlobal(QPointF(34, 10)), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(strip, &second); // tile (1, 0)
+        QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(70, 5), CellColour(1, 0, 0));
+
         e.folders.Write(QStringLiteral("bin/qezamie"), "x");
         e.DoubleClick(f.CommandOption(13), QPoint(10, 10));
         QCOMPARE(e.fakes.launcher.started.size(), 1);
+
+        // With typing between two quick clicks, the second is a click of its own, even where
+        // the window system reports a double-click.
+        QTest::mouseClick(f.CommandOption(13), Qt::LeftButton);
+        QCOMPARE(e.fakes.launcher.started.size(), 2);
+        e.Type(Qt::Key_Right);
+        QMouseEvent again(QEvent::MouseButtonDblClick, QPointF(10, 10),
+                          f.CommandOption(13)->mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.CommandOption(13), &again);
+        QTest::mouseRelease(f.CommandOption(13), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(e.fakes.launcher.started.size(), 3);
+    }
+
+    void ToolCellsRunTheirTools()
+    {
+        Window e;
+        Form1& f = *e.form;
+        const QImage white = Filled({32, 32}, Qt::white);
+        e.Canvas().SetCursorPos({32, 0});
+        e.fakes.dialogs.QueueInput(QStringLiteral("駅前"));
+        e.ClickToolCell(47);
+        QVERIFY(e.Cell({32, 0}) != white);
+        QCOMPARE(e.fakes.dialogs.AskedBoxes().last().prompt, QStringLiteral("文字入力"));
+
+        // A plate, then its number; undo takes back both.
+        e.Canvas().SetCursorPos({64, 0});
+        const QImage beforePlate = e.Canvas().Picture1().TakeImage();
+        e.fakes.dialogs.QueueInput(QStringLiteral("16"));
+        e.ClickToolCell(11);
+        QCOMPARE(e.fakes.dialogs.AskedBoxes().last().prompt, QStringLiteral("道路番号"));
+        QVERIFY(e.Cell({64, 0}) != beforePlate.copy(64, 0, 32, 32));
+        QTest::mouseClick(f.CommandOption(7), Qt::LeftButton);
+        QCOMPARE(e.Canvas().Picture1().TakeImage(), beforePlate);
+
+        e.Canvas().SetCursorPos({96, 0});
+        e.fakes.modalRunner.Queue([&f](QWidget& window) {
+            QCOMPARE(&window, f.Form3());
+            QTest::mouseClick(f.Form3()->Command2(0), Qt::LeftButton);
+        });
+        e.ClickToolCell(45);
+        QCOMPARE(e.Cell({96, 0}), Filled({32, 32}, Qt::red));
+
+        e.Canvas().SetCursorPos({128, 0});
+        e.fakes.dialogs.QueueOpenFile(QStringLiteral(QEV_TEST_DATA "/pictures/pattern32.png"));
+        e.ClickToolCell(46);
+        QCOMPARE(e.Cell({128, 0}), QImage(QStringLiteral(QEV_TEST_DATA "/pictures/pattern32.png"))
+                                       .convertToFormat(QImage::Format_RGB32));
+        QVERIFY(e.fakes.dialogs.AllAnswered() && e.fakes.modalRunner.AllRun());
+    }
+
+    void FillCellDialogLivesFromStartToExit()
+    {
+        Window e;
+        Form1& f = *e.form;
+        QVERIFY(f.Form3() && f.Form3()->isHidden());
+        QCOMPARE(f.Form3()->parentWidget(), &f);
+        QCOMPARE(f.State().FillCell().Picture3().TakeImage(), Filled({32, 32}, Qt::red));
+        QCOMPARE(e.fakes.modalRunner.Count(), 0);
+        f.close();
+        QVERIFY(f.Form3()->isHidden());
+        QCOMPARE(f.State().FillCell().LabelF3Cancel(), QStringLiteral("Cancel"));
+    }
+
+    void FontListStartsAtTheWindowFontAndAChoiceApplies()
+    {
+        Window e({}, true, [](Window& w) {
+            w.fakes.fontList.names = {QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Sans"),
+                                      QStringLiteral("IPAGothic")};
+            w.fakes.fontList.families.insert(fonts::Gothic, QStringLiteral("IPAGothic"));
+        });
+        Form1& f = *e.form;
+        QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAGothic"));
+        QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
+        QComboBox* combo = f.SettingsPanelM1()->ComboFont();
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(combo->currentText(), QStringLiteral("IPAGothic"));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAMincho"));
     }
 
     void KeyCommandsReachTheKeyHandler()

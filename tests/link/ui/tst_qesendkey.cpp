@@ -208,7 +208,7 @@ private slots:
         QVERIFY(channel.Listen(Title, [&](const KeyFrame&) { ++calls; }));
         QVERIFY(MakeChannelFolderUnsafe(*m_runtime, UnsafeFolder::Mode, 0755));
         const Run run = SendKey({Title, "38_0"});
-        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("not safe"), run.err.constData());
         QVERIFY(!run.err.contains("no window"));
         QCOMPARE(calls, 0);

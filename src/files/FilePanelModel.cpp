@@ -1,0 +1,188 @@
+#include "files/FilePanelModel.h"
+
+#include "canvas/CellGeometry.h"
+#include "canvas/MapCanvas.h"
+#include "canvas/SizeRule.h"
+#include "files/MapFileName.h"
+#include "platform/Dialogs.h"
+#include "platform/FileTests.h"
+#include "platform/FolderFiles.h"
+#include "platform/PictureFile.h"
+
+namespace qev {
+
+namespace {
+constexpr int SaveIndex = 9;
+constexpr int OpenIndex = 10;
+constexpr int EnterKey = 13;
+const QString SaveTitle = QStringLiteral("保存");
+const QString OpenTitle = QStringLiteral("開く");
+} // namespace
+
+FilePanelModel::FilePanelModel(Context context) : m_context(std::move(context)) {}
+
+void FilePanelModel::SetTextAlb(const QString& text)
+{
+    if (text == m_textAlb)
+        return;
+    m_textAlb = text;
+    emit TextAlbChanged();
+}
+
+void FilePanelModel::RefreshFileList()
+{
+    m_fileAlb = ListNormalFiles(m_context.dataFolder);
+    emit FileListChanged();
+}
+
+void FilePanelModel::ShowFilePanel(int toolbarIndex)
+{
+    if (toolbarIndex == SaveIndex || toolbarIndex == OpenIndex) {
+        m_actionCaption = toolbarIndex == SaveIndex ? SaveTitle : OpenTitle;
+        m_titleCaption = u'\u3000' + m_actionCaption;
+        emit CaptionsChanged();
+    }
+    RefreshFileList();
+    m_context.setShown(true);
+    emit FocusTextAlbRequested();
+}
+
+void FilePanelModel::ClickFileList(const QString& name)
+{
+    SetTextAlb(name);
+    emit FocusTextAlbRequested();
+}
+
+void FilePanelModel::KeyInTextAlb(int keyCode)
+{
+    if (keyCode == EnterKey)
+        ClickCommand1(0);
+}
+
+void FilePanelModel::ClickCommand1(int index)
+{
+    if (index == 0)
+        RunAction();
+    else if (index == 1)
+        DeleteMapFile();
+}
+
+void FilePanelModel::RunAction()
+{
+    if (m_textAlb.isEmpty())
+        return;
+    if (m_actionCaption.contains(OpenTitle))
+        LoadMapFile();
+    else
+        SaveMapFile();
+    // Whatever came of it (a refused overwrite, a missing file), the panel closes.
+    m_context.setShown(false);
+    emit FocusCanvasRequested();
+    RefreshFileList();
+}
+
+void FilePanelModel::SaveMapFile()
+{
+    if (!m_context.isShown())
+        return;
+    SetTextAlb(CleanMapFileName(m_textAlb));
+    const QString name = m_textAlb;
+    const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
+    if (!path) {
+        Warn(QStringLiteral("「%1」という名前では保存できません。\r\n別の名前を入力してください。")
+                 .arg(name),
+             SaveTitle);
+        return;
+    }
+    if (NormalFileExists(*path) &&
+        !Ask(name + QStringLiteral(" は既に存在します。上書き保存しますか？"), SaveTitle))
+        return;
+
+    // The file holds the map at the size the size fields give; while they hold no valid size
+    // (being edited), at the size it has. The canvas takes that picture only once the file is
+    // written, so a failed write changes nothing.
+    MapCanvas& canvas = m_context.canvas;
+    Surface& scratch = canvas.Picture2();
+    scratch.SetPicture(canvas.Picture1().TakeImage());
+    if (const std::optional<QSize> cells =
+            MapSizeFromFields(canvas.SizeText(0), canvas.SizeText(1)))
+        scratch.SetSize(*cells * CellSize);
+    const QImage map = scratch.TakeImage();
+    if (!SavePictureFile(map, *path).isEmpty()) {
+        Warn(QStringLiteral("地図を「%1」に保存できませんでした。\r\n"
+                            "データフォルダがあるか、書き込みできるか、ディスクに空きがあるかを"
+                            "確かめてください。")
+                 .arg(name),
+             SaveTitle);
+        return;
+    }
+    canvas.Picture1().SetPicture(map);
+}
+
+void FilePanelModel::LoadMapFile()
+{
+    if (!m_context.isShown())
+        return;
+    const std::optional<QString> path = FileInFolder(m_context.dataFolder, m_textAlb);
+    if (!path || !NormalFileExists(*path)) {
+        Warn(QStringLiteral("ファイルがありません"), OpenTitle);
+        return;
+    }
+    // Read first: a file that is no picture leaves the map and the size fields as they were.
+    const LoadedPicture loaded = LoadPictureFile(*path);
+    if (!loaded.Ok()) {
+        Warn(loaded.error, OpenTitle);
+        return;
+    }
+    MapCanvas& canvas = m_context.canvas;
+    // Emptied fields hold no valid size, so the size rule leaves the canvas alone until both
+    // are written again.
+    canvas.SetSizeText(0, {});
+    canvas.SetSizeText(1, {});
+    canvas.Picture1().ClearSurface();
+    canvas.Picture1().SetPicture(loaded.picture);
+    // Whole cells of the outer size: a picture that is no whole number of cells shows its
+    // top-left part; a size out of range leaves the canvas at the picture's size.
+    const QSize outer = canvas.Picture1().OuterSize();
+    canvas.SetSizeText(0, QString::number(outer.width() / CellSize));
+    canvas.SetSizeText(1, QString::number(outer.height() / CellSize));
+}
+
+void FilePanelModel::DeleteMapFile()
+{
+    const QString name = m_textAlb;
+    const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
+    if (!path || !NormalFileExists(*path))
+        return;
+    if (!Ask(name + QStringLiteral(" を削除しますか？"), QStringLiteral("削除")))
+        return;
+    // Failures are not told: the list shows what is left.
+    RemoveFile(*path);
+    const std::optional<QString> companion =
+        FileInFolder(m_context.dataFolder, name + QStringLiteral(".files"));
+    if (companion && FolderExists(*companion))
+        RemoveNormalFilesIn(*companion);
+    RefreshFileList();
+}
+
+bool FilePanelModel::Ask(const QString& text, const QString& title)
+{
+    MessageRequest question;
+    question.text = text;
+    question.title = title;
+    question.icon = MessageIcon::Warning;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultAnswer = AnswerYes;
+    return m_context.dialogs.MessageBox(question) == AnswerYes;
+}
+
+void FilePanelModel::Warn(const QString& text, const QString& title)
+{
+    MessageRequest warning;
+    warning.text = text;
+    warning.title = title;
+    warning.icon = MessageIcon::Warning;
+    m_context.dialogs.MessageBox(warning);
+}
+
+} // namespace qev

@@ -1,0 +1,18 @@
+#include "files/MapFileName.h"
+
+#include "platform/TextWidth.h"
+
+namespace qev {
+
+QString CleanMapFileName(const QString& typed)
+{
+    QString name = typed;
+    for (const QChar c : QStringView(u"\"\\/:,;*?<>|")) {
+        if (name.contains(c))
+            name = Widen(name);
+    }
+    name.replace(u'\\', u'\uFFE5');
+    return name;
+}
+
+} // namespace qev

@@ -1,0 +1,96 @@
+#include "files/ui/FilePanel.h"
+
+#include "files/FilePanelModel.h"
+#include "platform/TextFont.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace qev {
+
+FilePanel::FilePanel(FilePanelModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    setMouseTracking(true);
+    BuildControls();
+    BindModel();
+}
+
+void FilePanel::BuildControls()
+{
+    m_labelAlb = new QLabel(QStringLiteral("*"), this);
+    m_labelAlb->move(24, 56);
+
+    m_fileAlb = new QListWidget(this);
+    m_fileAlb->setFont(MakeFont({fonts::PGothic, 12}));
+    m_fileAlb->setGeometry(24, 72, 193, 198);
+
+    m_command1 = {new QPushButton(m_model.ActionCaption(), this),
+                  new QPushButton(QStringLiteral("削除"), this)};
+    m_command1[1]->setGeometry(232, 72, 57, 33);
+
+    m_labelM = new QLabel(QStringLiteral("ファイル名"), this);
+    m_labelM->setFont(MakeFont({fonts::PGothic, 9.75}));
+    m_labelM->move(24, 280);
+    m_textAlb = new QLineEdit(this);
+    m_textAlb->setGeometry(24, 296, 193, 18);
+    m_textAlb->installEventFilter(this);
+    m_command1[0]->setGeometry(232, 288, 57, 33);
+}
+
+void FilePanel::BindModel()
+{
+    connect(&m_model, &FilePanelModel::CaptionsChanged, this,
+            [this] { m_command1[0]->setText(m_model.ActionCaption()); });
+    connect(&m_model, &FilePanelModel::TextAlbChanged, this, [this] {
+        if (m_textAlb->text() != m_model.TextAlb())
+            m_textAlb->setText(m_model.TextAlb());
+    });
+    connect(m_textAlb, &QLineEdit::textChanged, &m_model, &FilePanelModel::SetTextAlb);
+    connect(m_textAlb, &QLineEdit::returnPressed, this, [this] { m_model.KeyInTextAlb(13); });
+    connect(&m_model, &FilePanelModel::FocusTextAlbRequested, this, [this] {
+        m_textAlb->setFocus(Qt::OtherFocusReason);
+        m_textAlb->selectAll(); // also when it had the focus already
+    });
+    connect(&m_model, &FilePanelModel::FileListChanged, this, &FilePanel::ShowFileList);
+    connect(m_fileAlb, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* item) { m_model.ClickFileList(item->text()); });
+    for (int i = 0; i < 2; ++i)
+        connect(m_command1[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { m_model.ClickCommand1(i); });
+    ShowFileList();
+}
+
+void FilePanel::ShowFileList()
+{
+    m_fileAlb->clear();
+    m_fileAlb->addItems(m_model.FileAlb());
+}
+
+bool FilePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The name field selects its whole text whenever it gains the focus; a mouse press that
+    // gave it the focus then places the caret as usual.
+    if (watched == m_textAlb && event->type() == QEvent::FocusIn)
+        m_textAlb->selectAll();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FilePanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!childAt(event->position().toPoint()))
+        emit PointerMoved();
+}
+
+void FilePanel::showEvent(QShowEvent* event)
+{
+    // The labels size themselves to their text when the panel is shown, not at start.
+    m_labelAlb->adjustSize();
+    m_labelM->adjustSize();
+    QWidget::showEvent(event);
+}
+
+} // namespace qev

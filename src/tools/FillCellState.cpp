@@ -1,0 +1,79 @@
+#include "tools/FillCellState.h"
+
+#include "platform/Dialogs.h"
+
+namespace qev {
+
+namespace {
+
+constexpr int PreviewSide = 64;
+constexpr int ResultSide = 32;
+
+// The band of each side on the preview, corners included: x1, y1, x2, y2.
+constexpr std::array<std::array<int, 4>, 4> Bands{{
+    {0, 0, 63, 3},   // top
+    {60, 0, 63, 63}, // right
+    {0, 60, 63, 63}, // bottom
+    {0, 0, 3, 63},   // left
+}};
+
+} // namespace
+
+FillCellState::FillCellState(Surface& scratch, Dialogs& dialogs)
+    : m_scratch(scratch), m_dialogs(dialogs),
+      m_preview(colours::White, 0, Surface::Sizing::Fixed, QSize(PreviewSide, PreviewSide)),
+      m_result(colours::White, 0, Surface::Sizing::Fixed, QSize(ResultSide, ResultSide))
+{
+    DrawFillPreview();
+}
+
+void FillCellState::DrawFillPreview()
+{
+    m_preview.ClearSurface();
+    m_preview.FillBox(0, 0, PreviewSide - 1, PreviewSide - 1, BackColour(Background));
+    for (int side = Top; side <= Left; ++side) {
+        if (Check1(side)) {
+            const auto& band = Bands.at(std::size_t(side));
+            m_preview.FillBox(band[0], band[1], band[2], band[3], BackColour(Border));
+        }
+    }
+    m_result.PaintAt(m_preview.TakeImage(), QRect(0, 0, ResultSide, ResultSide),
+                     QRect(0, 0, PreviewSide, PreviewSide));
+    emit Changed();
+}
+
+void FillCellState::SetCheck1(int side, bool on)
+{
+    m_borders.at(std::size_t(side)) = on;
+    DrawFillPreview();
+}
+
+void FillCellState::ChooseColour(int button)
+{
+    const std::optional<Colour> chosen = m_dialogs.ChooseColour();
+    if (!chosen)
+        return;
+    m_colours.at(std::size_t(button)) = *chosen;
+    DrawFillPreview();
+}
+
+void FillCellState::Ok()
+{
+    m_scratch.SetPicture(m_result.TakeImage());
+    m_flag = OkFlag;
+}
+
+void FillCellState::Cancel()
+{
+    m_flag = CancelFlag;
+}
+
+bool FillCellState::Run()
+{
+    if (!m_showModal)
+        return false;
+    m_showModal();
+    return m_flag != CancelFlag;
+}
+
+} // namespace qev

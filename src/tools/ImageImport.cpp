@@ -1,0 +1,81 @@
+#include "tools/ImageImport.h"
+
+#include "canvas/CellGeometry.h"
+#include "canvas/MapCanvas.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureFile.h"
+#include "tools/CellFit.h"
+#include "tools/PngFile.h"
+
+namespace qev {
+
+const QString ImageImport::PictureFilter =
+    QStringLiteral("ピクチャ (*.bmp;*.jpg;*.png;*.gif;*.ico)|*.bmp;*.jpg;*.png;*.gif;*.ico");
+
+ImageImport::ImageImport(Context context) : m_context(std::move(context)) {}
+
+void ImageImport::ImportImage()
+{
+    const std::optional<QString> chosen =
+        m_context.dialogs.OpenFile(OpenFileRequest{PictureFilter, OpenFileReadOnly, {}});
+    if (!chosen || chosen->isEmpty())
+        return;
+    if (!ReadIntoScratch(*chosen))
+        return;
+
+    MapCanvas& canvas = m_context.canvas;
+    const Surface& scratch = canvas.Picture2();
+    // The scratch picture's pixels are painted straight from it: a large picture is not copied.
+    const QRect picture(QPoint(0, 0), scratch.Size());
+    const QPoint cursor = canvas.CursorPos();
+    if (picture.width() > CellSize || picture.height() > CellSize) {
+        const int workText = AskToFit();
+        if (workText == AnswerCancel)
+            return;
+        if (workText == AnswerYes) {
+            const QImage fitted = FitPicture(scratch.Pixels(), picture, QSize(CellSize, CellSize));
+            if (fitted.isNull())
+                return;
+            canvas.TakeUndoSnapshot();
+            canvas.Picture1().PaintAt(fitted, cursor);
+            return;
+        }
+    }
+    canvas.TakeUndoSnapshot();
+    canvas.Picture1().PaintAt(scratch.Pixels(), QRect(cursor, picture.size()), picture);
+}
+
+bool ImageImport::ReadIntoScratch(const QString& name)
+{
+    Surface& scratch = m_context.canvas.Picture2();
+    if (name.right(4).toLower() == QStringLiteral(".png")) {
+        if (ReadPngFile(name, scratch) == 0)
+            return true;
+        MessageRequest warning;
+        warning.text = m_context.caption + QStringLiteral(" では読み込めないファイルです");
+        warning.title = m_context.caption;
+        warning.icon = MessageIcon::Warning;
+        warning.buttons = MessageButtons::Ok;
+        m_context.dialogs.MessageBox(warning);
+        return false;
+    }
+    const LoadedPicture loaded = LoadPictureFile(name);
+    if (!loaded.Ok())
+        return false;
+    scratch.SetPicture(loaded.picture);
+    // A picture the scratch picture found no room for leaves it as it was.
+    return scratch.Size() == loaded.picture.size();
+}
+
+int ImageImport::AskToFit()
+{
+    MessageRequest question;
+    question.text = QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？");
+    question.title = QStringLiteral("画像読込");
+    question.icon = MessageIcon::Warning;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.defaultAnswer = AnswerYes;
+    return m_context.dialogs.MessageBox(question);
+}
+
+} // namespace qev

@@ -1,0 +1,36 @@
+#include "tools/Stamps.h"
+
+#include "canvas/MapCanvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Surface.h"
+#include "tools/OutlinedText.h"
+#include "tools/StampFont.h"
+#include "tools/StampLayout.h"
+
+namespace qev {
+
+Stamps::Stamps(Context context) : m_context(std::move(context)) {}
+
+void Stamps::StampText()
+{
+    const QString workText =
+        m_context.dialogs.InputBox(QStringLiteral("文字入力"), QStringLiteral("文字"));
+    const TextFont font{m_context.stampFont.Name(), TextStampPoints, true};
+    MapCanvas& canvas = m_context.canvas;
+    const QPoint at =
+        StampOrigin(canvas.CursorPos(), Surface::MeasureText(workText, font), TextStampShift);
+    canvas.TakeUndoSnapshot();
+    DrawOutlinedText(canvas.Picture1(), workText, at, font);
+}
+
+void Stamps::StampRoadNumber()
+{
+    const QString workText =
+        m_context.dialogs.InputBox(QStringLiteral("道路番号"), m_context.caption);
+    const TextFont font{m_context.stampFont.Name(), RoadNumberSize(workText), true};
+    MapCanvas& canvas = m_context.canvas;
+    const QPoint at = StampOrigin(canvas.CursorPos(), Surface::MeasureText(workText, font), 0);
+    DrawOutlinedText(canvas.Picture1(), workText, at, font);
+}
+
+} // namespace qev

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace qev {
+
+class Dialogs;
+class MapCanvas;
+class StampFont;
+
+// The text stamp and the road-number stamp: each asks for a text and writes it in white with
+// a black outline, bold, in the stamp font, centred on the cell under the cursor.
+class Stamps
+{
+public:
+    struct Context
+    {
+        MapCanvas& canvas;
+        Dialogs& dialogs;
+        const StampFont& stampFont;
+        QString caption; // the main window's caption, the road-number question's title
+    };
+
+    explicit Stamps(Context context);
+
+    // Asks for a text ("文字") and stamps it at 10 points, 2 pixels right of centre. The undo
+    // snapshot is taken even when the box is cancelled (an empty text draws nothing).
+    void StampText();
+    // Asks for a road number and stamps it on the plate just laid, at 10 points for one or two
+    // characters and 8 for more. Takes no undo snapshot: undo takes back the plate laid just
+    // before together with its number.
+    void StampRoadNumber();
+
+private:
+    Context m_context;
+};
+
+} // namespace qev

@@ -1,0 +1,141 @@
+#include "tools/ui/Form3.h"
+
+#include "platform/ModalRunner.h"
+#include "platform/TextFont.h"
+#include "tools/FillCellState.h"
+#include "tools/ui/ColourButton.h"
+#include "tools/ui/SurfaceBox.h"
+#include "tools/ui/ToggleButton.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace qev {
+
+namespace {
+
+constexpr QSize InnerSize{312, 206};
+
+// Toggles by side (top, right, bottom, left), in design pixels.
+constexpr std::array<QRect, 4> ToggleRects{QRect(48, 32, 65, 25), QRect(120, 64, 25, 65),
+                                           QRect(48, 136, 65, 25), QRect(16, 64, 25, 65)};
+
+} // namespace
+
+Form3::Form3(FillCellState& state, ModalRunner& runner, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_stateAlive(&state)
+{
+    setWindowTitle(QStringLiteral("塗り潰し"));
+    setFixedSize(InnerSize);
+    setFont(MakeFont({fonts::Gothic, 9}));
+    setSizeGripEnabled(false);
+    BuildControls();
+    connect(&m_state, &FillCellState::Changed, this, &Form3::ShowState);
+    ShowState();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_state.AttachWindow([this, &runner] { runner.RunModal(*this); });
+}
+
+Form3::~Form3()
+{
+    if (m_stateAlive)
+        m_state.AttachWindow({});
+}
+
+void Form3::BuildControls()
+{
+    for (int side = 0; side < 4; ++side) {
+        auto* toggle = new ToggleButton(QStringLiteral("囲い線"), this);
+        toggle->setGeometry(ToggleRects.at(std::size_t(side)));
+        connect(toggle, &QPushButton::clicked, this,
+                [this, side](bool on) { m_state.SetCheck1(side, on); });
+        m_check1.at(std::size_t(side)) = toggle;
+    }
+    m_picture1 = new SurfaceBox(m_state.Picture1(), this);
+    m_picture1->setGeometry(48, 64, 64, 64);
+    m_picture3 = new SurfaceBox(m_state.Picture3(), this);
+    m_picture3->setGeometry(152, 128, 32, 32);
+
+    const std::array<QString, 2> captions{QStringLiteral("背景の色"), QStringLiteral("囲い線の色")};
+    const std::array<int, 2> tops{48, 112};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(captions.at(std::size_t(i)), this);
+        label->move(192, tops.at(std::size_t(i)));
+        label->adjustSize();
+        m_label1.at(std::size_t(i)) = label;
+        auto* colour = new ColourButton(this);
+        colour->setGeometry(224, tops.at(std::size_t(i)) + 16, 73, 25);
+        connect(colour, &QPushButton::clicked, this, [this, i] { m_state.ChooseColour(i); });
+        m_command1.at(std::size_t(i)) = colour;
+    }
+
+    m_command2 = {new QPushButton(QStringLiteral("O　　K"), this),
+                  new QPushButton(QStringLiteral("キャンセル"), this)};
+    m_command2[0]->setGeometry(232, 176, 73, 25);
+    m_command2[1]->setGeometry(144, 176, 73, 25);
+    connect(m_command2[0], &QPushButton::clicked, this, [this] { Finish(true); });
+    connect(m_command2[1], &QPushButton::clicked, this, [this] { Finish(false); });
+    // Tab goes round the preview (top, left, right, bottom), then the colours, Cancel and OK.
+    const std::array<QWidget*, 8> tabOrder{m_check1[0],   m_check1[3],   m_check1[1],
+                                           m_check1[2],   m_command1[0], m_command1[1],
+                                           m_command2[1], m_command2[0]};
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    // No button is the window's default or cancel button: Enter presses none of them.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    m_labelF3Cancel = new QLabel(m_state.LabelF3Cancel(), this);
+    m_labelF3Cancel->hide();
+}
+
+void Form3::ShowState()
+{
+    for (int side = 0; side < 4; ++side)
+        m_check1.at(std::size_t(side))->setChecked(m_state.Check1(side));
+    for (int i = 0; i < 2; ++i)
+        m_command1.at(std::size_t(i))->SetBackColour(m_state.BackColour(i));
+    m_picture1->update();
+    m_picture3->update();
+}
+
+void Form3::Finish(bool ok)
+{
+    if (ok)
+        m_state.Ok();
+    else
+        m_state.Cancel();
+    m_labelF3Cancel->setText(m_state.LabelF3Cancel());
+    hide();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    // The dialog lives as long as the program: closing only hides it, as Cancel does.
+    event->ignore();
+    Finish(false);
+}
+
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept(); // closes nothing and presses nothing
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace qev

@@ -1,0 +1,79 @@
+#include "tools/StampFont.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qev;
+
+class TestStampFont : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ListsEveryFontSortedWithoutRegardToCase()
+    {
+        StampFont font;
+        QSignalSpy entries(&font, &StampFont::EntriesChanged);
+        font.FillFontList({"b", "IPAGothic", "A", "c", "B", "a"}, "IPAGothic", {});
+        QCOMPARE(font.Entries(), (QStringList{"A", "a", "b", "B", "c", "IPAGothic"}));
+        QCOMPARE(entries.count(), 1);
+        // Filling again replaces the entries.
+        font.FillFontList({"z", "y"}, "y", {});
+        QCOMPARE(font.Entries(), (QStringList{"y", "z"}));
+    }
+
+    void SelectsTheWindowFontOrAFallback_data()
+    {
+        QTest::addColumn<QStringList>("screenFonts");
+        QTest::addColumn<QString>("windowFamily");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("selected");
+        const QStringList fonts{"D050000L", "DejaVu Sans", "IPAGothic", "IPAMincho"};
+        QTest::newRow("the window's font") << fonts << "IPAGothic"
+                                           << "DejaVu Sans"
+                                           << "IPAGothic";
+        QTest::newRow("listed once per maker")
+            << QStringList{"C059 [urw]", "Nimbus Sans [urw]", "Nimbus Sans [UKWN]"} << "Nimbus Sans"
+            << ""
+            << "Nimbus Sans [UKWN]";
+        QTest::newRow("a family is not a prefix")
+            << QStringList{"DejaVu Sans Mono", "DejaVu Serif"} << "DejaVu Sans"
+            << ""
+            << "DejaVu Sans Mono";
+        QTest::newRow("window's font missing: the plain font") << fonts << "ＭＳ ゴシック"
+                                                               << "DejaVu Sans"
+                                                               << "DejaVu Sans";
+        QTest::newRow("both missing: the first entry") << fonts << "x"
+                                                       << "y"
+                                                       << "D050000L";
+        QTest::newRow("no fonts listed: the window's font stays") << QStringList() << "IPAGothic"
+                                                                  << "DejaVu Sans"
+                                                                  << "IPAGothic";
+    }
+    void SelectsTheWindowFontOrAFallback()
+    {
+        QFETCH(QStringList, screenFonts);
+        QFETCH(QString, windowFamily);
+        QFETCH(QString, fallback);
+        QFETCH(QString, selected);
+        StampFont font;
+        QSignalSpy chosen(&font, &StampFont::NameChanged);
+        font.FillFontList(screenFonts, windowFamily, fallback);
+        QCOMPARE(font.Name(), selected);
+        QCOMPARE(chosen.count(), 1);
+    }
+
+    void AChoiceSetsTheName()
+    {
+        StampFont font;
+        font.FillFontList({"IPAGothic", "IPAMincho"}, "IPAGothic", {});
+        QSignalSpy chosen(&font, &StampFont::NameChanged);
+        font.Choose("IPAMincho");
+        font.Choose("IPAMincho");
+        QCOMPARE(font.Name(), QStringLiteral("IPAMincho"));
+        QCOMPARE(chosen.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestStampFont)
+#include "tst_stampfont.moc"

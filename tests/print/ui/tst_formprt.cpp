@@ -1,10 +1,7 @@
-#include "app/ui/Form1.h"
-#include "app/ui/SettingsPanel.h"
 #include "app/ui/ToolbarImage.h"
 #include "platform/TextFont.h"
 #include "print/ui/FormPrt.h"
-#include "support/FakeServices.h"
-#include "support/TestFiles.h"
+#include "support/EditorWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,22 +18,15 @@ namespace {
 
 // The editor's window with fake services and two fake printers, "Office_PDF" and the current
 // "PDF"; the print dialog is driven from scripts queued on the fake modal runner.
-struct PrintingEditor
+struct PrintingEditor : EditorWindow
 {
-    PrintingEditor(const QStringList& printers = {QStringLiteral("Office_PDF"),
-                                                  QStringLiteral("PDF")})
-    {
-        for (const char* sheet :
-             {"amapiconA0", "amapiconA1", "amapiconA2", "amapiconA3", "amapiconB0"})
-            WriteSheet(folders.Root() + QStringLiteral("/bin/%1.bmp").arg(QLatin1String(sheet)), 6,
-                       12, 1);
-        fakes.printerPort.printers = printers;
-        fakes.printerPort.current = printers.isEmpty() ? QString() : printers.last();
-        form = std::make_unique<Form1>(fakes.services, QString());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    explicit PrintingEditor(const QStringList& printers = {QStringLiteral("Office_PDF"),
+                                                           QStringLiteral("PDF")})
+        : EditorWindow({}, true, [printers](EditorWindow& e) {
+              e.fakes.printerPort.printers = printers;
+              e.fakes.printerPort.current = printers.isEmpty() ? QString() : printers.last();
+          })
+    {}
     // Clicks the toolbar's print image; `script` drives the dialog and must close it.
     void Print(const std::function<void(FormPrt&)>& script)
     {
@@ -50,10 +40,6 @@ struct PrintingEditor
         QVERIFY(fakes.modalRunner.AllRun());
     }
     const QList<FakePrinterPort::Printed>& Printed() const { return fakes.printerPort.printed; }
-
-    TestFolders folders;
-    FakeServices fakes{folders.Folders()};
-    std::unique_ptr<Form1> form;
 };
 
 void Type(QWidget* widget, const QList<Qt::Key>& keys)

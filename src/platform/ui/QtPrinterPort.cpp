@@ -6,7 +6,7 @@
 namespace qev {
 
 QtPrinterPort::QtPrinterPort(const QString& programFolder)
-    : m_library(programFolder + u'/' + QString::fromLatin1(printmodule::FileName))
+    : m_folders{programFolder, QStringLiteral(QEV_PRINT_MODULE_DIR)}
 {}
 
 // The module stays loaded: Qt's printing plug-ins it brought in live as long as the process.
@@ -17,13 +17,16 @@ PrinterPort* QtPrinterPort::Module()
     if (m_tried)
         return m_port.get();
     m_tried = true;
-    const auto create =
-        reinterpret_cast<printmodule::CreatePort>(m_library.resolve(printmodule::EntryName));
-    if (create)
-        m_port.reset(create());
-    else
-        qWarning("printing is not available: %s", qUtf8Printable(m_library.errorString()));
-    return m_port.get();
+    for (const QString& folder : m_folders) {
+        m_library.setFileName(folder + u'/' + QString::fromLatin1(printmodule::FileName));
+        if (const auto create = reinterpret_cast<printmodule::CreatePort>(
+                m_library.resolve(printmodule::EntryName))) {
+            m_port.reset(create());
+            return m_port.get();
+        }
+    }
+    qWarning("printing is not available: %s", qUtf8Printable(m_library.errorString()));
+    return nullptr;
 }
 
 QStringList QtPrinterPort::PrinterNames()

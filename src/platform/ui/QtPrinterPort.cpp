@@ -5,9 +5,7 @@
 
 namespace qev {
 
-QtPrinterPort::QtPrinterPort(const QString& programFolder)
-    : m_folders{programFolder, QStringLiteral(QEV_PRINT_MODULE_DIR)}
-{}
+QtPrinterPort::QtPrinterPort(const QString& programFolder) : m_programFolder(programFolder) {}
 
 // The module stays loaded: Qt's printing plug-ins it brought in live as long as the process.
 QtPrinterPort::~QtPrinterPort() = default;
@@ -17,13 +15,12 @@ PrinterPort* QtPrinterPort::Module()
     if (m_tried)
         return m_port.get();
     m_tried = true;
-    for (const QString& folder : m_folders) {
-        m_library.setFileName(folder + u'/' + QString::fromLatin1(printmodule::FileName));
-        if (const auto create = reinterpret_cast<printmodule::CreatePort>(
-                m_library.resolve(printmodule::EntryName))) {
-            m_port.reset(create());
-            return m_port.get();
-        }
+    // Only the program folder is trusted to hold code the editor loads.
+    m_library.setFileName(m_programFolder + u'/' + QString::fromLatin1(printmodule::FileName));
+    if (const auto create =
+            reinterpret_cast<printmodule::CreatePort>(m_library.resolve(printmodule::EntryName))) {
+        m_port.reset(create());
+        return m_port.get();
     }
     qWarning("printing is not available: %s", qUtf8Printable(m_library.errorString()));
     return nullptr;

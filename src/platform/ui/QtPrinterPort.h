@@ -10,9 +10,7 @@
 namespace qev {
 
 // The system's printers, through the printing module (see PrintModule.h), loaded on the first
-// call from the program folder, else from the folder the build put it in (so a copy of the
-// program that lacks it still prints). Without the module there are no printers and every job
-// fails.
+// call from the program folder. Without the module there are no printers and every job fails.
 class QtPrinterPort : public PrinterPort
 {
 public:
@@ -31,7 +29,7 @@ private:
     // The module's port, loaded on first use; null when the module cannot be loaded.
     PrinterPort* Module();
 
-    QStringList m_folders;
+    QString m_programFolder;
     QLibrary m_library;
     bool m_tried = false;
     std::unique_ptr<PrinterPort> m_port;

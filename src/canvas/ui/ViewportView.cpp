@@ -2,6 +2,7 @@
 
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
+#include "platform/ui/KeyPresses.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,11 +115,17 @@ void ViewportView::paintEvent(QPaintEvent* event)
 
 void ViewportView::mousePressEvent(QMouseEvent* event)
 {
+    m_keysAtPress = KeyPresses::Count();
     m_canvas.PlaceCursor(MapPoint(event->position().toPoint()));
 }
 
 void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // Two quick presses with typing between them are two presses, not a double-click.
+    if (KeyPresses::Count() != m_keysAtPress) {
+        mousePressEvent(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = MapPoint(event->position().toPoint());

@@ -9,7 +9,8 @@ class MapCanvas;
 // The viewport `Picture4` with the canvas `Picture1` in it: paints the window-coloured
 // background, the drop shadow `Label4`, the canvas's frame and map image, the dotted grid and
 // the cell cursor `Shape1`, at the position the viewport model gives. A press of any button
-// on the map places the cursor; a double-click with the left button asks for the held tile.
+// on the map places the cursor; a double-click with the left button asks for the held tile
+// (unless a key was pressed between its two presses: then the second is a press of its own).
 // The map is drawn pixel for pixel (nearest neighbour on high-density screens).
 class ViewportView : public QWidget
 {
@@ -38,6 +39,7 @@ private:
     void UpdateImageRect(const QRect& imageRect);
 
     MapCanvas& m_canvas;
+    quint64 m_keysAtPress = 0;
 };
 
 } // namespace qev

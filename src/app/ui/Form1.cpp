@@ -148,22 +148,20 @@ void Form1::CreateFillCellDialog()
 
 void Form1::LayOutCanvasArea()
 {
-    const MainLayout main = LayOutMainWindow(size(), m_vScroll1->width(), layout::ToolbarImageSize,
-                                             layout::BottomRowLeft);
-    m_vScroll1->setGeometry(main.vScroll1);
-    m_hScroll1->setGeometry(main.hScroll1);
-    m_viewport->setGeometry(main.viewport);
-    m_editor.Canvas().Viewport().SetViewportSize(main.viewport.size());
+    m_layout = LayOutMainWindow(size(), m_vScroll1->width(), layout::ToolbarImageSize,
+                                layout::BottomRowLeft);
+    m_vScroll1->setGeometry(m_layout.vScroll1);
+    m_hScroll1->setGeometry(m_layout.hScroll1);
+    m_viewport->setGeometry(m_layout.viewport);
+    m_editor.Canvas().Viewport().SetViewportSize(m_layout.viewport.size());
 }
 
 void Form1::LayOutPaletteArea()
 {
-    const int bottomRowTop = LayOutMainWindow(size(), m_vScroll1->width(), layout::ToolbarImageSize,
-                                              layout::BottomRowLeft)
-                                 .bottomRowTop;
+    // The window's layout was computed with the canvas area, which start-up lays out first.
     for (const ToolbarEntry& entry : ToolbarEntries()) {
         if (entry.place == ToolbarPlace::BottomRow)
-            m_images[entry.index]->move(entry.position.x(), bottomRowTop);
+            m_images[entry.index]->move(entry.position.x(), m_layout.bottomRowTop);
     }
     m_paletteFrame->ApplyLayout(LayOutPalette(layout::PaletteFrameTopLeft, m_images[5]->y(),
                                               Palette::ContainerSize, layout::PaletteBarWidth,

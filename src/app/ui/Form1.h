@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Editor.h"
+#include "app/MainLayout.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarDispatch.h"
 #include "canvas/WheelNotches.h"
@@ -123,6 +124,7 @@ private:
     std::map<int, ToolbarImage*> m_images;
     std::array<HoverHighlight*, 3> m_highlights{};
     InputFilter* m_inputFilter = nullptr;
+    MainLayout m_layout{}; // computed once, when start-up lays out the canvas area
     WheelNotches m_wheelNotches;
     int m_hoverMask = 0;
     bool m_exiting = false;

@@ -35,7 +35,7 @@ void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode
     MessageRequest failure;
     failure.text = QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\n") +
                    WriteFailureText(written, settingsFolder);
-    failure.title = family::Caption;
+    failure.title = QStringLiteral("♪ソルテア");
     failure.icon = MessageIcon::Error;
     dialogs.MessageBox(failure);
 }

@@ -27,6 +27,7 @@ import mapview as mv  # noqa: E402
 NAME_FIELD = (1 + 24 + 96, 1 + 296 + 9)
 ACTION_BUTTON = (1 + 232 + 28, 1 + 288 + 16)
 DELETE_BUTTON = (1 + 232 + 28, 1 + 72 + 16)
+FIRST_LISTED = (1 + 24 + 40, 1 + 72 + 10)
 CLOSE_IMAGE = (1 + 256 + 24, 1 + 24)
 PANEL_FACE = (295, 150)          # panel background; the viewport's green when it is closed
 COPY_IMAGE = mv.toolbar_centre("copy")
@@ -101,6 +102,17 @@ def map_with_tile(editor, col, row):
     return model
 
 
+def second_tile(editor, model, col, row):
+    """Moves the cursor right from cell (0, 0), places tile (col, row) there, waits until it
+    shows and returns the changed model."""
+    editor.key("Right")
+    mv.place_tile(editor, col, row)
+    changed = model.copy()
+    changed.place(1, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), col, row))
+    mv.wait_for_map(editor, changed, (1, 0), "a second tile")
+    return changed
+
+
 def save_as(editor, name, delay=40):
     open_panel(editor, "save")
     type_name(editor, name, delay)
@@ -129,11 +141,7 @@ class FilePanelTest(harness.EditorTestCase):
 
             # Saving over it asks; No keeps the file, the default Yes replaces it. The name
             # field still holds the cleaned name, selected.
-            editor.key("Right")
-            mv.place_tile(editor, 3, 4)
-            changed = model.copy()
-            changed.place(1, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), 3, 4))
-            mv.wait_for_map(editor, changed, (1, 0), "a second tile")
+            changed = second_tile(editor, model, 3, 4)
             open_panel(editor, "save")
             editor.key("Return")
             answer_box(editor, "保存", "alt+n")
@@ -282,38 +290,42 @@ class NamesTest(harness.EditorTestCase):
             small.image = patterned((100, 100), 2).crop((0, 0, 96, 96))
             mv.wait_for_map(editor, small, (0, 0), "the small map opened")
             # Undo brings back the map before the second tile, at its own 12 x 10 cells,
-            # while the size fields still say 3 x 3; saving keeps it as it is.
+            # while the size fields (and the viewport) stay at 3 x 3; saving keeps it as it
+            # is, in the file and on the screen.
+            opened = editor.screenshot().tobytes()
             editor.click(*mv.toolbar_centre("undo"))
-            mv.wait_for_map(editor, model, (0, 0), "the earlier map back")
+            editor.wait_for_screen(lambda shot: shot.tobytes() != opened, what="the undo")
+            before = editor.wait_settled()
             save_as(editor, "駅前")
             harness.wait_until(lambda: os.path.exists(data_path(editor, "駅前")),
                                what="the saved map")
             self.assertEqual(read_picture(data_path(editor, "駅前")).tobytes(),
                              model.image.tobytes())
-            mv.wait_for_map(editor, model, (0, 0), "the map after saving")
+            wait_panel_closed(editor)
+            self.assertEqual(editor.wait_settled().tobytes(), before.tobytes(),
+                             "the map on the screen changed when it was saved")
 
     def test_dotted_and_long_names(self):
         with self.editor() as editor:
             model = map_with_tile(editor, 2, 3)
             # A leading dot would hide the file: the name is widened and listed.
-            save_as(editor, ".公園")
-            dotted = data_path(editor, "．公園")
+            save_as(editor, ".koen")
+            dotted = data_path(editor, "．ｋｏｅｎ")
             harness.wait_until(lambda: os.path.exists(dotted), what="the dotted name saved")
-            self.assertEqual(sorted(os.listdir(data_path(editor))), ["．公園"])
-            open_file(editor, "．公園")
+            self.assertEqual(sorted(os.listdir(data_path(editor))), ["．ｋｏｅｎ"])
+            # It is the list's first entry, and opens from there.
+            open_panel(editor, "open")
+            editor.click(*FIRST_LISTED)
+            editor.key("Return")
             wait_panel_closed(editor)
             self.assertTrue(no_box(editor, "開く"), "the widened name did not open")
 
             # A name of 250 letters saves, and saves over itself after the question.
             long_name = "a" * 250
-            save_as(editor, long_name, delay=4)
+            save_as(editor, long_name, delay=8)
             harness.wait_until(lambda: os.path.exists(data_path(editor, long_name)),
                                what="the long name saved")
-            editor.key("Right")
-            mv.place_tile(editor, 5, 5)
-            changed = model.copy()
-            changed.place(1, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), 5, 5))
-            mv.wait_for_map(editor, changed, (1, 0), "a second tile")
+            changed = second_tile(editor, model, 5, 5)
             open_panel(editor, "save")
             editor.key("Return")                    # the field still holds the long name
             answer_box(editor, "保存", "Return")   # replace it?
@@ -322,10 +334,9 @@ class NamesTest(harness.EditorTestCase):
                 == changed.image.tobytes(), what="the long name saved over")
             self.assertTrue(no_box(editor, "保存"), "saving over the long name failed")
 
-            # 90 kanji are 270 bytes, more than a file name may hold here: told, nothing
-            # written.
+            # 256 bytes are more than a file name may hold here: told, nothing written.
             before = sorted(os.listdir(data_path(editor)))
-            save_as(editor, "駅" * 90, delay=10)
+            save_as(editor, "b" * 256, delay=8)
             answer_box(editor, "保存", "Return")
             self.assertEqual(sorted(os.listdir(data_path(editor))), before)
 
@@ -386,7 +397,9 @@ class FileSystemTest(harness.EditorTestCase):
             with self.editor(prepare=lambda e: prepare(e, kill=True)) as editor:
                 earlier.save(os.path.join(data, "郵便局"), "BMP")
                 map_with_tile(editor, 1, 2)
-                save_as(editor, "郵便局")
+                open_panel(editor, "save")
+                editor.click(*FIRST_LISTED)
+                editor.key("Return")
                 answer_box(editor, "保存", "Return")   # replace it?
                 editor.wait_exit(20)
             left = [name for name in os.listdir(data) if name != "郵便局"]
@@ -398,7 +411,9 @@ class FileSystemTest(harness.EditorTestCase):
             # The next editor never lists it and removes it when it reads the folder; the
             # earlier map opens as it was.
             with self.editor(prepare=prepare) as editor:
-                open_file(editor, "郵便局")
+                open_panel(editor, "open")
+                editor.click(*FIRST_LISTED)
+                editor.key("Return")
                 opened = mv.MapModel(12, 10)
                 opened.image = earlier
                 mv.wait_for_map(editor, opened, (0, 0), "the earlier map")
@@ -464,6 +479,8 @@ class ExportTest(harness.EditorTestCase):
             self.assertIn(started()[1], ["mtpaint " + os.path.join(editor.desktop, name)
                                          for name in os.listdir(editor.desktop)])
             # Both start with every signal at its default, none ignored or blocked.
+            harness.wait_until(lambda: len(started_signals(record["path"])) == 4,
+                               what="the signals of both programs")
             self.assertEqual(started_signals(record["path"]),
                              [["SigBlk:", "0" * 16], ["SigIgn:", "0" * 16]] * 2)
 

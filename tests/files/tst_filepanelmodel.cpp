@@ -314,7 +314,7 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, told);
         PanelFixture f;
-        told = told.arg(f.data);
+        told.replace(QStringLiteral("%1"), f.data);
         const QImage old = Filled({96, 96}, Qt::red);
         f.WriteMap(QStringLiteral("map"), old);
         QString name = QStringLiteral("map");

@@ -40,7 +40,7 @@ private slots:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(WriteText(path, "new").Ok());
         QCOMPARE(ReadAll(path), QByteArray("new"));
-        QCOMPARE(QFile::permissions(path) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFile::permissions(path) & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner);
 
         const FileWriteResult refused =
             ReplaceFile(path, [](QIODevice&) { return QStringLiteral("encoder failed"); });

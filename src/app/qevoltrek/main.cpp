@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
                                // What was copied stays for other programs to paste, as long as
                                // the desktop keeps clipboards; a manager that does not answer
                                // holds the exit up for a few seconds at most.
-                               qev::HandClipboardToManager(std::chrono::seconds(5));
+                               qev::HandClipboardToManager(std::chrono::seconds(10));
                                std::fflush(nullptr);
                                std::_Exit(0);
                            }};

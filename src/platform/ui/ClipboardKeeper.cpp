@@ -1,33 +1,21 @@
 #include "platform/ui/ClipboardKeeper.h"
 
+#include "platform/ui/XcbHelpers.h"
+
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 
 #include <poll.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace qev {
 
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using xcb::Atom;
+using xcb::Reply;
 
 // Holds back every event of the program's objects while the clipboard is handed over: the
 // program is ending, and only Qt's answers to the manager, which need no events, may run.

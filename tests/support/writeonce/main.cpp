@@ -5,8 +5,8 @@
 // map: saves a 12 x 10 map over HOME/地図_Data/map through the file panel; png: exports it to
 // HOME/Desktop at 14:07:09 on 5 March 2024; handoff: hands it over in torka mode to
 // HOME/settings (vapp5m.sys, torka.sys); printer: remembers the printer "PDF" in
-// HOME/settings/qeprtqevoltrek through the print dialog. Each box the editor would show is
-// printed as one line "told: TEXT" and answered Yes (questions) or OK. Exit status 0.
+// HOME/settings/qeprtqevoltrek through the print dialog. Questions are answered Yes; each
+// message is printed as one line "told: TEXT" and answered OK. Exit status 0.
 
 #include "canvas/MapCanvas.h"
 #include "files/FilePanelModel.h"
@@ -29,9 +29,11 @@ class PrintingDialogs : public Dialogs
 public:
     Answer MessageBox(const MessageRequest& request) override
     {
+        if (request.buttons != MessageButtons::Ok)
+            return AnswerYes;
         std::printf("told: %s\n", qPrintable(QString(request.text).replace(u'\n', u' ')));
         std::fflush(stdout);
-        return request.buttons == MessageButtons::Ok ? AnswerOk : AnswerYes;
+        return AnswerOk;
     }
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }

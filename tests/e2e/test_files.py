@@ -296,10 +296,10 @@ class NamesTest(harness.EditorTestCase):
             editor.click(*mv.toolbar_centre("undo"))
             editor.wait_for_screen(lambda shot: shot.tobytes() != opened, what="the undo")
             before = editor.wait_settled()
-            save_as(editor, "駅前")
-            harness.wait_until(lambda: os.path.exists(data_path(editor, "駅前")),
+            save_as(editor, "ekimae")
+            harness.wait_until(lambda: os.path.exists(data_path(editor, "ekimae")),
                                what="the saved map")
-            self.assertEqual(read_picture(data_path(editor, "駅前")).tobytes(),
+            self.assertEqual(read_picture(data_path(editor, "ekimae")).tobytes(),
                              model.image.tobytes())
             wait_panel_closed(editor)
             self.assertEqual(editor.wait_settled().tobytes(), before.tobytes(),

@@ -85,7 +85,7 @@ void Editor::RunExitSequence(WindowLifecycle& window)
     window.CloseFillCellDialog();
     if (!m_commandLine.isEmpty())
         HandOffMap(m_canvas.Picture1().TakeImage(), m_folders.settings, TorkaMode(),
-                   m_services.keyChannel, m_services.windowActivator);
+                   m_services.keyChannel, m_services.windowActivator, m_services.dialogs);
     if (m_services.endProcess)
         m_services.endProcess();
 }

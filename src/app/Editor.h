@@ -60,7 +60,8 @@ public:
     void RunStartUp(WindowLifecycle& window);
     // The exit sequence: closes the key-command channel, closes the other windows, hands the
     // map over when the program was started with a command line, and ends the process. Never
-    // asks anything but the channel's own error; a failing step is skipped.
+    // asks anything; it tells only the channel's own error and a hand-off file it could not
+    // write. A failing step is skipped.
     void RunExitSequence(WindowLifecycle& window);
 
 private:

@@ -2,7 +2,6 @@
 
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
-#include "canvas/SizeRule.h"
 #include "files/MapFileName.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTests.h"
@@ -31,6 +30,8 @@ void FilePanelModel::SetTextAlb(const QString& text)
 
 void FilePanelModel::RefreshFileList()
 {
+    // What a save killed part-way left is hidden from the list and goes here.
+    RemoveWriteLeftovers(m_context.dataFolder);
     m_fileAlb = ListNormalFiles(m_context.dataFolder);
     emit FileListChanged();
 }
@@ -98,25 +99,27 @@ void FilePanelModel::SaveMapFile()
         !Ask(name + QStringLiteral(" は既に存在します。上書き保存しますか？"), SaveTitle))
         return;
 
-    // The file holds the map at the size the size fields give; while they hold no valid size
-    // (being edited), at the size it has. The canvas takes that picture only once the file is
-    // written, so a failed write changes nothing.
+    // The file holds the map as the canvas shows it. The size fields agree with it whenever
+    // the size rule has applied them; when they do not (being edited, out of range, or after
+    // an undo brought back a map of another size) they are no reason to crop or pad the map.
     MapCanvas& canvas = m_context.canvas;
     Surface& scratch = canvas.Picture2();
     scratch.SetPicture(canvas.Picture1().TakeImage());
-    if (const std::optional<QSize> cells =
-            MapSizeFromFields(canvas.SizeText(0), canvas.SizeText(1)))
-        scratch.SetSize(*cells * CellSize);
     const QImage map = scratch.TakeImage();
-    if (!SavePictureFile(map, *path).isEmpty()) {
-        Warn(QStringLiteral("地図を「%1」に保存できませんでした。\r\n"
-                            "データフォルダがあるか、書き込みできるか、ディスクに空きがあるかを"
-                            "確かめてください。")
-                 .arg(name),
-             SaveTitle);
-        return;
-    }
-    canvas.Picture1().SetPicture(map);
+    const FileWriteResult written = SavePictureFile(map, *path);
+    if (!written.Ok())
+        Warn(SaveFailureText(name, written), SaveTitle);
+}
+
+QString FilePanelModel::SaveFailureText(const QString& name, const FileWriteResult& result) const
+{
+    // A name too long for the file system is the name's fault, not the folder's; the name
+    // itself is left out, as it would stretch the box across the screen.
+    if (result.failure == FileWriteResult::Failure::NameTooLong)
+        return QStringLiteral("地図を保存できませんでした。\r\n") +
+               WriteFailureText(result, m_context.dataFolder);
+    return QStringLiteral("地図を「%1」に保存できませんでした。\r\n").arg(name) +
+           WriteFailureText(result, m_context.dataFolder);
 }
 
 void FilePanelModel::LoadMapFile()

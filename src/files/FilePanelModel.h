@@ -8,6 +8,7 @@
 namespace qev {
 
 class Dialogs;
+struct FileWriteResult;
 class MapCanvas;
 
 // What the file panel `PictureM(0)` does: saving the map image as a BMP file, opening a
@@ -74,6 +75,7 @@ private:
     void DeleteMapFile();
     bool Ask(const QString& text, const QString& title);
     void Warn(const QString& text, const QString& title);
+    QString SaveFailureText(const QString& name, const FileWriteResult& result) const;
 
     Context m_context;
     QString m_titleCaption = QStringLiteral("　開く");

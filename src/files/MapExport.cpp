@@ -28,11 +28,21 @@ QString MapExport::PngFileName(const QDateTime& moment)
 
 QString MapExport::SavePngToDesktop()
 {
-    const QString path = m_context.desktopFolder + u'/' + PngFileName(m_context.clock.Now());
-    if (SavePngFile(m_context.canvas.Picture1().TakeImage(), path).isEmpty())
+    const QString& desktop = m_context.desktopFolder;
+    const QString path = desktop + u'/' + PngFileName(m_context.clock.Now());
+    // Many desktops have no desktop folder until something is put there; it is made where the
+    // user's folder settings place it, as the desktop's own tools make it.
+    FileWriteResult written = MakeFolderPath(desktop);
+    QString why;
+    if (!written.Ok())
+        why = QStringLiteral("デスクトップのフォルダ「%1」を作れませんでした（%2）。")
+                  .arg(desktop, written.reason);
+    else if (written = SavePngFile(m_context.canvas.Picture1().TakeImage(), path); !written.Ok())
+        why = WriteFailureText(written, desktop);
+    if (why.isEmpty())
         return path;
     MessageRequest failure;
-    failure.text = QStringLiteral("正しく保存できていない可能性があります");
+    failure.text = QStringLiteral("正しく保存できていない可能性があります\r\n") + why;
     failure.title = ExportTitle;
     failure.icon = MessageIcon::Error;
     m_context.dialogs.MessageBox(failure);

@@ -35,8 +35,8 @@ public:
     // Puts the map image on the clipboard as a picture.
     void Copy();
     // Writes the PNG file on the desktop, "2024年03月05日_14時07分09秒.png" for that moment,
-    // replacing a file of that name; its path, or an empty text after a failure (which has been
-    // told).
+    // replacing a file of that name; a missing desktop folder is created first. Its path, or an
+    // empty text after a failure (which has been told with its reason).
     QString SavePngToDesktop();
     // Export, tell the file's name and then open it with the default application.
     void SavePngAndOpen();

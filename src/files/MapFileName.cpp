@@ -11,6 +11,9 @@ QString CleanMapFileName(const QString& typed)
         if (name.contains(c))
             name = Widen(name);
     }
+    // A leading dot would hide the file: it would never be listed or opened again.
+    if (name.startsWith(u'.'))
+        name = Widen(name);
     name.replace(u'\\', u'\uFFE5');
     return name;
 }

@@ -2,6 +2,7 @@
 
 #include "link/KeyCommand.h"
 #include "link/ProgramFamily.h"
+#include "platform/Dialogs.h"
 #include "platform/KeyChannel.h"
 #include "platform/PictureFile.h"
 #include "platform/WindowActivator.h"
@@ -14,16 +15,29 @@ void SendKeyCommand(KeyChannel& channel, const QString& title, const QString& te
 }
 
 void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode,
-                KeyChannel& channel, WindowActivator& activator)
+                KeyChannel& channel, WindowActivator& activator, Dialogs& dialogs)
 {
     // Each file is written under a temporary name and renamed, so a sibling never reads half
     // a picture.
-    SavePictureFile(map, settingsFolder + QStringLiteral("/vapp5m.sys"));
+    FileWriteResult written = SavePictureFile(map, settingsFolder + QStringLiteral("/vapp5m.sys"));
     if (torkaMode) {
         activator.Activate(family::TorkaCaption);
-        SavePictureFile(map, settingsFolder + QStringLiteral("/torka.sys"));
+        const FileWriteResult torka =
+            SavePictureFile(map, settingsFolder + QStringLiteral("/torka.sys"));
+        if (written.Ok())
+            written = torka;
     }
-    SendKeyCommand(channel, family::TorkaCaption, QStringLiteral("122_1"));
+    if (written.Ok()) {
+        SendKeyCommand(channel, family::TorkaCaption, QStringLiteral("122_1"));
+        return;
+    }
+    // Told instead of sent: the command would have ♪トゥルカ take an earlier picture.
+    MessageRequest failure;
+    failure.text = QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\n") +
+                   WriteFailureText(written, settingsFolder);
+    failure.title = QStringLiteral("♪ソルテア");
+    failure.icon = MessageIcon::Error;
+    dialogs.MessageBox(failure);
 }
 
 } // namespace qev

@@ -5,6 +5,7 @@
 
 namespace qev {
 
+class Dialogs;
 class KeyChannel;
 class WindowActivator;
 
@@ -14,8 +15,9 @@ void SendKeyCommand(KeyChannel& channel, const QString& title, const QString& te
 
 // Hands the map to the sibling that started the editor, at exit: writes it as "vapp5m.sys" in
 // the settings folder; in torka mode brings ♪トゥルカ's window to the front and writes
-// "torka.sys" too; then sends ♪トゥルカ the key command "122_1". A step that fails is skipped.
+// "torka.sys" too; then sends ♪トゥルカ the key command "122_1". When a file cannot be written
+// the command is not sent (♪トゥルカ would take an earlier picture) and the user is told why.
 void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode,
-                KeyChannel& channel, WindowActivator& activator);
+                KeyChannel& channel, WindowActivator& activator, Dialogs& dialogs);
 
 } // namespace qev

@@ -1,12 +1,12 @@
 #include "platform/PictureFile.h"
 
+#include "platform/FileReplace.h"
 #include "platform/PictureCompleteness.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace qev {
 
@@ -27,27 +27,16 @@ QString Unreadable(const QString& path, const QString& why)
         .arg(QFileInfo(path).fileName(), why);
 }
 
-// Writes the picture without transparency in the given format under a temporary name in the
-// same folder, then renames it into place; an empty text on success.
-QString WritePicture(const QImage& picture, const QString& path, const char* format, int quality)
+// Writes the picture without transparency in the given format in place of the file at `path`.
+FileWriteResult WritePicture(const QImage& picture, const QString& path, const char* format,
+                             int quality)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
-    QImageWriter writer(&file, format);
-    writer.setQuality(quality);
-    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
-    // The last buffered bytes reach the file only at the flush; a failure then (a full disk)
-    // must not let the short file replace the old one.
-    const bool written = writer.write(opaque);
-    if (!written || !file.flush()) {
-        const QString why = written ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, why);
-    }
-    if (!file.commit())
-        return QStringLiteral("ファイル「%1」に書き込めません。\n%2").arg(path, file.errorString());
-    return {};
+    return ReplaceFile(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, format);
+        writer.setQuality(quality);
+        return writer.write(picture.convertToFormat(QImage::Format_RGB32)) ? QString()
+                                                                           : writer.errorString();
+    });
 }
 
 } // namespace
@@ -99,12 +88,12 @@ LoadedPicture LoadPictureFile(const QString& path)
     return {picture, {}};
 }
 
-QString SavePictureFile(const QImage& picture, const QString& path)
+FileWriteResult SavePictureFile(const QImage& picture, const QString& path)
 {
     return WritePicture(picture, path, "bmp", -1);
 }
 
-QString SavePngFile(const QImage& picture, const QString& path)
+FileWriteResult SavePngFile(const QImage& picture, const QString& path)
 {
     // A light compression: maps are large flat areas, which it packs almost as well as the
     // strongest setting, in a fraction of the time.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplace.h"
+
 #include <QImage>
 #include <QString>
 
@@ -30,15 +32,12 @@ void AllowPictureBytes();
 // gives its first frame, an icon its first image.
 LoadedPicture LoadPictureFile(const QString& path);
 
-// Writes the picture as a 24-bit BMP file, whatever the name's extension. The file is
-// written under a temporary name and then renamed, so a reader never sees half a picture
-// and a failed write leaves an earlier file as it was. Returns an empty text on success,
-// else a sentence for the user.
-QString SavePictureFile(const QImage& picture, const QString& path);
+// Writes the picture as a 24-bit BMP file, whatever the name's extension, in place of the file
+// at `path` (see ReplaceFile): a reader never sees half a picture and a failed write leaves an
+// earlier file as it was.
+FileWriteResult SavePictureFile(const QImage& picture, const QString& path);
 
-// Writes the picture as a PNG file without transparency, in the same way: under a temporary
-// name, then renamed into place. Returns an empty text on success, else a sentence for the
-// user.
-QString SavePngFile(const QImage& picture, const QString& path);
+// Writes the picture as a PNG file without transparency, in the same way.
+FileWriteResult SavePngFile(const QImage& picture, const QString& path);
 
 } // namespace qev

@@ -4,6 +4,8 @@
 #include "platform/PrinterPort.h"
 #include "print/CopiesRule.h"
 
+#include <QFileInfo>
+
 namespace qev {
 
 PrintDialogModel::PrintDialogModel(Context context) : m_context(std::move(context)) {}
@@ -44,7 +46,15 @@ void PrintDialogModel::Choose(int index)
         return;
     m_selected = index;
     emit PrintersChanged();
-    m_context.remembered.Write(m_printers.at(index));
+    const FileWriteResult written = m_context.remembered.Write(m_printers.at(index));
+    if (written.Ok())
+        return;
+    MessageRequest failure;
+    failure.text = QStringLiteral("選んだプリンタを次回のために記憶できませんでした。\r\n") +
+                   WriteFailureText(written, QFileInfo(m_context.remembered.Path()).path());
+    failure.title = QStringLiteral("印刷");
+    failure.icon = MessageIcon::Warning;
+    m_context.dialogs.MessageBox(failure);
 }
 
 void PrintDialogModel::OpenProperties()

@@ -1,10 +1,10 @@
 #include "print/RememberedPrinter.h"
 
+#include "platform/FileReplace.h"
 #include "platform/FileTests.h"
 #include "platform/FirstField.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qev {
 
@@ -24,13 +24,12 @@ QString RememberedPrinter::Read() const
     return ReadFirstField(m_path);
 }
 
-bool RememberedPrinter::Write(const QString& name) const
+FileWriteResult RememberedPrinter::Write(const QString& name) const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(name.toUtf8() + QByteArrayLiteral("\r\n\r\n\r\n\r\n\r\n"));
-    return file.commit();
+    return ReplaceFile(m_path, [&](QIODevice& file) {
+        file.write(name.toUtf8() + QByteArrayLiteral("\r\n\r\n\r\n\r\n\r\n"));
+        return QString();
+    });
 }
 
 } // namespace qev

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplace.h"
+
 #include <QString>
 
 namespace qev {
@@ -18,8 +20,9 @@ public:
     // The remembered name: the first field of the first line (up to a comma). Empty when the
     // file is missing, empty, unreadable, not text, or too large to be one.
     QString Read() const;
-    // Creates or replaces the file with that name; false when it cannot be written.
-    bool Write(const QString& name) const;
+    // Creates or replaces the file with that name; a file that cannot be written is left as it
+    // was.
+    FileWriteResult Write(const QString& name) const;
 
 private:
     QString m_path;

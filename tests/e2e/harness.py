@@ -381,9 +381,9 @@ class Editor:
         self.focus(window)
         self.run(["xdotool", "key", "--delay", "30"] + list(names))
 
-    def type(self, text, window=None):
+    def type(self, text, window=None, delay=40):
         self.focus(window)
-        self.run(["xdotool", "type", "--delay", "40", text])
+        self.run(["xdotool", "type", "--delay", str(delay), text], timeout=60)
 
     def send_key_command(self, text, title=CAPTION, wait=True, timeout=20):
         """Sends a key command through qesendkey. With wait, returns the finished process

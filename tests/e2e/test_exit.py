@@ -6,7 +6,9 @@ sibling's window brought to the front."""
 
 import os
 import signal
+import subprocess
 import sys
+import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -116,6 +118,34 @@ class HandOffTest(harness.EditorTestCase):
                 self.assertFalse(os.path.exists(editor.settings_path("torka.sys")))
                 self.assertEqual(editor.peer.frames(), [HANDOFF_FRAME])
                 self.assertEqual(focus_changes(editor.peer), [])
+
+    def test_settings_folder_turned_read_only_is_told_and_keeps_the_earlier_files(self):
+        if os.getuid() != 0:
+            raise unittest.SkipTest("mounting a file system needs root")
+        earlier = Image.new("RGB", (96, 96), (0, 0, 255))
+
+        def prepare(editor):
+            with_peer(editor)
+            os.makedirs(editor.settings)
+            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", editor.settings],
+                           check=True)
+            earlier.save(editor.settings_path("vapp5m.sys"), "BMP")
+        with self.editor(args=["torka"], prepare=prepare) as editor:
+            try:
+                edit_the_map(editor)
+                subprocess.run(["mount", "-o", "remount,ro", editor.settings], check=True)
+                editor.close_window()
+                box = harness.wait_until(lambda: editor.find_windows("♪ソルテア"),
+                                         what="the box telling the hand-off failed")[0]
+                editor.key("Return", window=box)
+                self.assertEqual(editor.wait_exit(20), 0, editor.output())
+                self.assertEqual(os.listdir(editor.settings), ["vapp5m.sys"])
+                with Image.open(editor.settings_path("vapp5m.sys")) as kept:
+                    self.assertEqual(kept.convert("RGB").tobytes(), earlier.tobytes())
+                # ♪トゥルカ is not told to take a picture that is not there.
+                self.assertEqual(editor.peer.frames(), [])
+            finally:
+                subprocess.run(["umount", editor.settings])
 
     def test_torka_mode_without_torka_running(self):
         # The hand-off skips what cannot be done: the files are written all the same.

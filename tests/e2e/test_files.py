@@ -4,12 +4,16 @@ programs, the clipboard read by another process and the preview window, all thro
 real window: toolbar clicks, typed names, boxes answered with keys, files read back with
 Pillow."""
 
+import contextlib
 import io
+import json
 import os
 import resource
 import shutil
 import subprocess
 import sys
+import tempfile
+import unittest
 import urllib.parse
 
 from PIL import Image, ImageChops
@@ -23,6 +27,7 @@ import mapview as mv  # noqa: E402
 NAME_FIELD = (1 + 24 + 96, 1 + 296 + 9)
 ACTION_BUTTON = (1 + 232 + 28, 1 + 288 + 16)
 DELETE_BUTTON = (1 + 232 + 28, 1 + 72 + 16)
+FIRST_LISTED = (1 + 24 + 40, 1 + 72 + 10)
 CLOSE_IMAGE = (1 + 256 + 24, 1 + 24)
 PANEL_FACE = (295, 150)          # panel background; the viewport's green when it is closed
 COPY_IMAGE = mv.toolbar_centre("copy")
@@ -59,11 +64,11 @@ def wait_panel_closed(editor):
                            what="the file panel to close")
 
 
-def type_name(editor, name):
+def type_name(editor, name, delay=40):
     """Types over the name field (the panel selects its text when it opens)."""
     editor.click(*NAME_FIELD)
     editor.key("ctrl+a")
-    editor.type(name)
+    editor.type(name, delay=delay)
 
 
 def wait_box(editor, title, timeout=10):
@@ -97,9 +102,20 @@ def map_with_tile(editor, col, row):
     return model
 
 
-def save_as(editor, name):
+def second_tile(editor, model, col, row):
+    """Moves the cursor right from cell (0, 0), places tile (col, row) there, waits until it
+    shows and returns the changed model."""
+    editor.key("Right")
+    mv.place_tile(editor, col, row)
+    changed = model.copy()
+    changed.place(1, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), col, row))
+    mv.wait_for_map(editor, changed, (1, 0), "a second tile")
+    return changed
+
+
+def save_as(editor, name, delay=40):
     open_panel(editor, "save")
-    type_name(editor, name)
+    type_name(editor, name, delay)
     editor.key("Return")
 
 
@@ -125,11 +141,7 @@ class FilePanelTest(harness.EditorTestCase):
 
             # Saving over it asks; No keeps the file, the default Yes replaces it. The name
             # field still holds the cleaned name, selected.
-            editor.key("Right")
-            mv.place_tile(editor, 3, 4)
-            changed = model.copy()
-            changed.place(1, 0, mv.sheet_cell(mv.load_sheet("amapiconA0.bmp"), 3, 4))
-            mv.wait_for_map(editor, changed, (1, 0), "a second tile")
+            changed = second_tile(editor, model, 3, 4)
             open_panel(editor, "save")
             editor.key("Return")
             answer_box(editor, "保存", "alt+n")
@@ -246,7 +258,7 @@ class FilePanelTest(harness.EditorTestCase):
                                editor.home_path("started.txt"))
             editor.env["PATH"] = bin_folder + os.pathsep + editor.env["PATH"]
         with self.editor(prepare=prepare) as editor:
-            # Only the editor's files are limited, as on a full disk (the editor ignores
+            # Only the editor's files are limited, as on a full disk (the editor catches
             # SIGXFSZ, so a write past the limit fails instead of ending it).
             _, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
             resource.prlimit(editor.process.pid, resource.RLIMIT_FSIZE, (limit, hard))
@@ -265,13 +277,163 @@ class FilePanelTest(harness.EditorTestCase):
             self.assertFalse(os.path.exists(editor.home_path("started.txt")))
 
 
+class NamesTest(harness.EditorTestCase):
+
+    def test_undo_after_opening_a_small_map_then_saving_keeps_the_map(self):
+        with self.editor() as editor:
+            model = map_with_tile(editor, 1, 1)
+            editor.key("Right")
+            mv.place_tile(editor, 4, 4)
+            patterned((100, 100), 2).save(data_path(editor, "small"), "BMP")
+            open_file(editor, "small")
+            small = mv.MapModel(3, 3)
+            small.image = patterned((100, 100), 2).crop((0, 0, 96, 96))
+            mv.wait_for_map(editor, small, (0, 0), "the small map opened")
+            # Undo brings back the map before the second tile, at its own 12 x 10 cells,
+            # while the size fields (and the viewport) stay at 3 x 3; saving keeps it as it
+            # is, in the file and on the screen.
+            opened = editor.screenshot().tobytes()
+            editor.click(*mv.toolbar_centre("undo"))
+            editor.wait_for_screen(lambda shot: shot.tobytes() != opened, what="the undo")
+            before = editor.wait_settled()
+            save_as(editor, "ekimae")
+            harness.wait_until(lambda: os.path.exists(data_path(editor, "ekimae")),
+                               what="the saved map")
+            self.assertEqual(read_picture(data_path(editor, "ekimae")).tobytes(),
+                             model.image.tobytes())
+            wait_panel_closed(editor)
+            self.assertEqual(editor.wait_settled().tobytes(), before.tobytes(),
+                             "the map on the screen changed when it was saved")
+
+    def test_dotted_and_long_names(self):
+        with self.editor() as editor:
+            model = map_with_tile(editor, 2, 3)
+            # A leading dot would hide the file: the name is widened and listed.
+            save_as(editor, ".koen")
+            dotted = data_path(editor, "．ｋｏｅｎ")
+            harness.wait_until(lambda: os.path.exists(dotted), what="the dotted name saved")
+            self.assertEqual(sorted(os.listdir(data_path(editor))), ["．ｋｏｅｎ"])
+            # It is the list's first entry, and opens from there.
+            open_panel(editor, "open")
+            editor.click(*FIRST_LISTED)
+            editor.key("Return")
+            wait_panel_closed(editor)
+            self.assertTrue(no_box(editor, "開く"), "the widened name did not open")
+
+            # A name of 250 letters saves, and saves over itself after the question.
+            long_name = "a" * 250
+            save_as(editor, long_name, delay=8)
+            harness.wait_until(lambda: os.path.exists(data_path(editor, long_name)),
+                               what="the long name saved")
+            changed = second_tile(editor, model, 5, 5)
+            open_panel(editor, "save")
+            editor.key("Return")                    # the field still holds the long name
+            answer_box(editor, "保存", "Return")   # replace it?
+            harness.wait_until(
+                lambda: read_picture(data_path(editor, long_name)).tobytes()
+                == changed.image.tobytes(), what="the long name saved over")
+            self.assertTrue(no_box(editor, "保存"), "saving over the long name failed")
+
+            # 256 bytes are more than a file name may hold here: told, nothing written.
+            before = sorted(os.listdir(data_path(editor)))
+            save_as(editor, "b" * 256, delay=8)
+            answer_box(editor, "保存", "Return")
+            self.assertEqual(sorted(os.listdir(data_path(editor))), before)
+
+
+@contextlib.contextmanager
+def fat_folder(test):
+    """A folder on a FAT file system image mounted for the test (vfat through the kernel,
+    else exFAT through FUSE); neither makes unnamed temporary files. Needs root."""
+    if os.getuid() != 0:
+        raise unittest.SkipTest("mounting a file system image needs root")
+    work = tempfile.mkdtemp(prefix="qev-e2e-fat-")
+    image, mount = os.path.join(work, "fat.img"), os.path.join(work, "mnt")
+    os.mkdir(mount)
+    loop = None
+    try:
+        with open(image, "wb") as handle:
+            handle.truncate(32 * 1024 * 1024)
+        quiet = dict(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if subprocess.run(["/sbin/mkfs.vfat", image], **quiet).returncode == 0 and \
+                subprocess.run(["mount", "-o", "loop,utf8", image, mount], **quiet) \
+                .returncode == 0:
+            kind = "vfat"
+        else:
+            subprocess.run(["/sbin/mkfs.exfat", image], check=True, **quiet)
+            loop = subprocess.run(["losetup", "-f", "--show", image], check=True,
+                                  capture_output=True, text=True).stdout.strip()
+            if subprocess.run(["mount.exfat-fuse", loop, mount], **quiet).returncode != 0:
+                raise unittest.SkipTest("neither vfat nor exFAT can be mounted here")
+            kind = "exfat"
+        try:
+            yield mount, kind
+        finally:
+            subprocess.run(["umount", mount], **quiet)
+    finally:
+        if loop:
+            subprocess.run(["losetup", "-d", loop])
+        shutil.rmtree(work, ignore_errors=True)
+
+
+class FileSystemTest(harness.EditorTestCase):
+
+    def test_save_killed_part_way_on_a_fat_file_system(self):
+        earlier = patterned((384, 320), 8)
+        with fat_folder(self) as (mount, kind):
+            data = os.path.join(mount, "地図_Data")
+
+            def prepare(editor, kill=False):
+                with open(editor.home_path("qepath.txt"), "w") as handle:
+                    handle.write(mount + "/\n")
+                if kill:
+                    # The editor dies at the first write into the data folder.
+                    editor.env.update({
+                        "LD_PRELOAD": os.environ["QEV_WRITEFAULT"],
+                        "QEV_FAULT_FOLDER": data + "/", "QEV_FAULT_CALL": "write",
+                        "QEV_FAULT_AT": "1", "QEV_FAULT_ACTION": "kill",
+                        "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "")
+                        + ":verify_asan_link_order=0"})
+            with self.editor(prepare=lambda e: prepare(e, kill=True)) as editor:
+                earlier.save(os.path.join(data, "郵便局"), "BMP")
+                map_with_tile(editor, 1, 2)
+                open_panel(editor, "save")
+                editor.click(*FIRST_LISTED)
+                editor.key("Return")
+                answer_box(editor, "保存", "Return")   # replace it?
+                editor.wait_exit(20)
+            left = [name for name in os.listdir(data) if name != "郵便局"]
+            self.assertEqual(len(left), 1, "on %s: %s" % (kind, left))
+            self.assertTrue(left[0].startswith("."), left)
+            self.assertEqual(read_picture(os.path.join(data, "郵便局")).tobytes(),
+                             earlier.tobytes())
+
+            # The next editor never lists it and removes it when it reads the folder; the
+            # earlier map opens as it was.
+            with self.editor(prepare=prepare) as editor:
+                open_panel(editor, "open")
+                editor.click(*FIRST_LISTED)
+                editor.key("Return")
+                opened = mv.MapModel(12, 10)
+                opened.image = earlier
+                mv.wait_for_map(editor, opened, (0, 0), "the earlier map")
+                self.assertEqual(os.listdir(data), ["郵便局"])
+
+
 def write_recorder(path, record):
     """A stand-in program that appends its name and arguments to `record`, one line per
-    start."""
+    start, and the signals it was started with ignored or blocked to `record`.signals."""
     with open(path, "w") as script:
         script.write("#!/bin/sh\nprintf '%%s %%s\\n' \"$(basename \"$0\")\" \"$*\" >> '%s'\n"
-                     % record)
+                     "grep -E '^Sig(Ign|Blk):' /proc/$$/status >> '%s.signals'\n"
+                     % (record, record))
     os.chmod(path, 0o755)
+
+
+def started_signals(record):
+    """The ignored and blocked signal masks of each program the recorders saw started."""
+    with open(record + ".signals") as lines:
+        return [line.split() for line in lines]
 
 
 class ExportTest(harness.EditorTestCase):
@@ -316,6 +478,33 @@ class ExportTest(harness.EditorTestCase):
             # The first paint program found, mtpaint before gimp, gets the file's path.
             self.assertIn(started()[1], ["mtpaint " + os.path.join(editor.desktop, name)
                                          for name in os.listdir(editor.desktop)])
+            # Both start with every signal at its default, none ignored or blocked.
+            harness.wait_until(lambda: len(started_signals(record["path"])) == 4,
+                               what="the signals of both programs")
+            self.assertEqual(started_signals(record["path"]),
+                             [["SigBlk:", "0" * 16], ["SigIgn:", "0" * 16]] * 2)
+
+    def test_export_makes_the_missing_desktop_folder(self):
+        # No desktop folder yet, and the user's folder settings place it elsewhere, as a
+        # Japanese desktop does.
+        def prepare(editor):
+            shutil.rmtree(editor.desktop)
+            with open(os.path.join(editor.config, "user-dirs.dirs"), "w") as dirs:
+                dirs.write('XDG_DESKTOP_DIR="$HOME/デスクトップ"\n')
+            write_recorder(editor.home_path("xdg-open"), editor.home_path("started.txt"))
+            editor.env["PATH"] = editor.home + os.pathsep + editor.env["PATH"]
+        with self.editor(prepare=prepare) as editor:
+            model = map_with_tile(editor, 2, 5)
+            editor.click(*PNG_OPEN_IMAGE)
+            answer_box(editor, "png保存", "Return")
+            desktop = editor.home_path("デスクトップ")
+            pngs = harness.wait_until(lambda: os.path.isdir(desktop) and os.listdir(desktop),
+                                      what="the PNG on the new desktop folder")
+            self.assertEqual(read_picture(os.path.join(desktop, pngs[0])).tobytes(),
+                             model.image.tobytes())
+            self.assertFalse(os.path.exists(editor.desktop))
+            harness.wait_until(lambda: os.path.exists(editor.home_path("started.txt")),
+                               what="the viewer")
 
     def test_copy_puts_a_picture_other_programs_paste(self):
         with self.editor() as editor:
@@ -336,6 +525,38 @@ class ExportTest(harness.EditorTestCase):
                     self.assertEqual(image.convert("RGB").tobytes(), model.image.tobytes(),
                                      "%s differs from the map" % target)
             self.assertTrue(editor.running())
+
+    def test_copy_outlives_the_editor_under_a_clipboard_manager(self):
+        for ignore in (False, True):
+            with self.subTest(ignore=ignore), self.editor() as editor:
+                record = os.path.join(editor.root, "clipman.jsonl")
+                editor.start_helper([harness.PYTHON, os.path.join(harness.HERE, "xclient.py"),
+                                     "clipman", "--record", record]
+                                    + (["--ignore"] if ignore else []))
+
+                def kinds():
+                    try:
+                        with open(record) as lines:
+                            return [json.loads(line)["kind"] for line in lines]
+                    except FileNotFoundError:
+                        return []
+                harness.wait_until(lambda: "ready" in kinds(), what="the clipboard manager")
+                model = map_with_tile(editor, 3, 1)
+                editor.click(*COPY_IMAGE)
+                harness.wait_until(lambda: editor.run(
+                    ["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"],
+                    check=False).returncode == 0, what="the clipboard to hold the map")
+                editor.close_window()
+                # A manager that never answers holds the exit up for a bounded time only.
+                self.assertEqual(editor.wait_exit(20), 0, editor.output())
+                if ignore:
+                    continue
+                harness.wait_until(lambda: "owner" in kinds(), what="the manager to take over")
+                for target in ("image/png", "image/bmp"):
+                    pasted = editor.run(["xclip", "-selection", "clipboard", "-t", target, "-o"])
+                    with Image.open(io.BytesIO(pasted.stdout)) as image:
+                        self.assertEqual(image.convert("RGB").tobytes(), model.image.tobytes(),
+                                         "%s pasted after the editor closed" % target)
 
 
 class PreviewTest(harness.EditorTestCase):

@@ -14,6 +14,14 @@
         {"kind": "focus", "detail": N}                  the window received the input focus
         {"kind": "frame", "dwData": D, "cbData": C, "bytes": "hex"}
       Every whole frame is answered with four zero bytes. Ends on SIGTERM or SIGINT.
+
+  xclient.py clipman --record FILE [--ignore]
+      Stands in for the desktop's clipboard manager: owns the CLIPBOARD_MANAGER selection and,
+      when a program asks it to SAVE_TARGETS, converts every target the clipboard's owner
+      offers and keeps the data; once the owner has gone it owns CLIPBOARD itself and serves
+      what it kept (large data in increments), as desktop managers do. With --ignore it never
+      answers. Appends JSON lines to FILE: {"kind": "ready"}, {"kind": "saved", "targets":
+      [...]}, {"kind": "owner"}. Ends on SIGTERM or SIGINT.
 """
 
 import argparse
@@ -25,6 +33,7 @@ import signal
 import socket
 import struct
 import sys
+import time
 
 from Xlib import X, Xatom, display, protocol
 
@@ -132,6 +141,164 @@ def run_peer(title, record_path):
     d.close()
 
 
+# Atoms that describe a selection rather than hold its content.
+META_TARGETS = ("TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "DELETE", "INSERT_SELECTION",
+                "INSERT_PROPERTY")
+CHUNK = 64 * 1024
+
+
+class ClipboardManager:
+    def __init__(self, record_path, ignore):
+        self.recorder = Recorder(record_path)
+        self.ignore = ignore
+        self.d = display.Display()
+        self.window = self.d.screen().root.create_window(
+            0, 0, 1, 1, 0, X.CopyFromParent, X.InputOnly, X.CopyFromParent,
+            event_mask=X.PropertyChangeMask)
+        self.atom = self.d.intern_atom
+        self.kept = {}          # target atom -> (type atom, format, data)
+        self.owning = False
+        self.sending = {}       # (requestor id, property) -> remaining bytes of an INCR answer
+
+    def wait_event(self, accept, timeout=10):
+        """Waits for an event that accept(event) takes; other events are served meanwhile."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.d.pending_events():
+                event = self.d.next_event()
+                if accept(event):
+                    return event
+                self.serve(event)
+            select.select([self.d.fileno()], [], [], 0.05)
+        return None
+
+    def convert(self, target):
+        """The clipboard owner's data for the target, as (type, format, data), or None."""
+        prop = self.atom("QEV_CLIPMAN")
+        self.window.delete_property(prop)
+        self.window.convert_selection(self.atom("CLIPBOARD"), target, prop, X.CurrentTime)
+        self.d.flush()
+        notify = self.wait_event(lambda e: e.type == X.SelectionNotify
+                                 and e.requestor.id == self.window.id)
+        if notify is None or notify.property == X.NONE:
+            return None
+        reply = self.window.get_full_property(prop, X.AnyPropertyType)
+        if reply is None:
+            return None
+        if reply.property_type != self.atom("INCR"):
+            self.window.delete_property(prop)
+            self.d.flush()
+            return reply.property_type, reply.format, reply.value
+        # Incremental: each deletion of the property asks for the next part.
+        data, kind, fmt = b"", None, 8
+        self.window.delete_property(prop)
+        self.d.flush()
+        while True:
+            event = self.wait_event(lambda e: e.type == X.PropertyNotify and e.atom == prop
+                                    and e.state == X.PropertyNewValue
+                                    and e.window.id == self.window.id)
+            if event is None:
+                return None
+            part = self.window.get_full_property(prop, X.AnyPropertyType)
+            self.window.delete_property(prop)
+            self.d.flush()
+            if part is None or not part.value:
+                return kind, fmt, data
+            kind, fmt = part.property_type, part.format
+            value = part.value
+            data += value if isinstance(value, bytes) else value.encode()
+
+    def save_targets(self, request):
+        targets = self.convert(self.atom("TARGETS"))
+        names = []
+        if targets:
+            for target in targets[2]:
+                name = self.d.get_atom_name(target)
+                if name in META_TARGETS:
+                    continue
+                content = self.convert(target)
+                if content is not None:
+                    self.kept[target] = content
+                    names.append(name)
+        self.recorder.write(kind="saved", targets=names)
+        self.reply(request, request.property)
+
+    def reply(self, request, prop):
+        event = protocol.event.SelectionNotify(
+            time=request.time, requestor=request.requestor, selection=request.selection,
+            target=request.target, property=prop)
+        request.requestor.send_event(event)
+        self.d.flush()
+
+    def answer_clipboard(self, request):
+        prop = request.property or request.target
+        requestor = request.requestor
+        if request.target == self.atom("TARGETS"):
+            requestor.change_property(prop, Xatom.ATOM, 32,
+                                      [self.atom("TARGETS")] + list(self.kept))
+        elif request.target in self.kept:
+            kind, fmt, data = self.kept[request.target]
+            if fmt == 8 and len(data) > CHUNK:
+                requestor.change_attributes(event_mask=X.PropertyChangeMask)
+                requestor.change_property(prop, self.atom("INCR"), 32, [len(data)])
+                self.sending[(requestor.id, prop)] = (requestor, kind, data)
+            else:
+                requestor.change_property(prop, kind, fmt, data)
+        else:
+            prop = X.NONE
+        self.reply(request, prop)
+
+    def send_next_part(self, event):
+        key = (event.window.id, event.atom)
+        if event.state != X.PropertyDelete or key not in self.sending:
+            return
+        requestor, kind, data = self.sending.pop(key)
+        requestor.change_property(event.atom, kind, 8, data[:CHUNK])
+        if data:
+            self.sending[key] = (requestor, kind, data[CHUNK:])
+        self.d.flush()
+
+    def serve(self, event):
+        if event.type == X.SelectionRequest:
+            if event.selection == self.atom("CLIPBOARD_MANAGER"):
+                if event.target == self.atom("SAVE_TARGETS") and not self.ignore:
+                    self.save_targets(event)
+            elif event.selection == self.atom("CLIPBOARD") and self.owning:
+                self.answer_clipboard(event)
+        elif event.type == X.PropertyNotify:
+            self.send_next_part(event)
+        elif event.type == X.SelectionClear and event.atom == self.atom("CLIPBOARD"):
+            self.owning = False
+
+    def run(self, stop):
+        self.window.set_selection_owner(self.atom("CLIPBOARD_MANAGER"), X.CurrentTime)
+        self.d.flush()
+        self.recorder.write(kind="ready")
+        while not stop["now"]:
+            while self.d.pending_events():
+                self.serve(self.d.next_event())
+            # Once the program that owned the clipboard has gone, what was kept is offered.
+            if self.kept and not self.owning and \
+                    self.d.get_selection_owner(self.atom("CLIPBOARD")) == X.NONE:
+                self.window.set_selection_owner(self.atom("CLIPBOARD"), X.CurrentTime)
+                self.owning = True
+                self.recorder.write(kind="owner")
+            try:
+                select.select([self.d.fileno()], [], [], 0.05)
+            except InterruptedError:
+                pass
+
+
+def run_clipboard_manager(record_path, ignore):
+    stop = {"now": False}
+
+    def on_signal(*_):
+        stop["now"] = True
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
+    ClipboardManager(record_path, ignore).run(stop)
+
+
 def main():
     parser = argparse.ArgumentParser()
     sub = parser.add_subparsers(dest="command", required=True)
@@ -140,11 +307,16 @@ def main():
     peer = sub.add_parser("peer")
     peer.add_argument("--title", required=True)
     peer.add_argument("--record", required=True)
+    clipman = sub.add_parser("clipman")
+    clipman.add_argument("--record", required=True)
+    clipman.add_argument("--ignore", action="store_true")
     options = parser.parse_args()
     if options.command == "close":
         close_window(options.window)
-    else:
+    elif options.command == "peer":
         run_peer(options.title, options.record)
+    else:
+        run_clipboard_manager(options.record, options.ignore)
     return 0
 
 

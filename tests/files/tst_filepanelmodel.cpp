@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/file.h>
+
 #include <optional>
 
 using namespace qev;
@@ -146,6 +148,15 @@ private slots:
                                     << "＊？";
         QTest::newRow("half-width kana") << "ﾏｯﾌﾟ ｶﾞ|1"
                                          << "マップ　ガ｜１";
+        // A leading dot would hide the file from the list.
+        QTest::newRow("leading dot") << ".map"
+                                     << "．ｍａｐ";
+        QTest::newRow("dot") << "."
+                             << "．";
+        QTest::newRow("dot dot") << ".."
+                                 << "．．";
+        QTest::newRow("dot inside") << "駅前.地図"
+                                    << "駅前.地図";
     }
     void SavesTheMapUnderTheCleanedName()
     {
@@ -205,23 +216,18 @@ private slots:
                    QStringLiteral("保存"), MessageButtons::YesNo);
         QCOMPARE(f.Read(QStringLiteral("map")), answer == AnswerYes ? f.Map() : old);
         QVERIFY(!f.shown); // closes either way
-        // A hidden file is not asked about.
-        f.Run(9, QStringLiteral(".map"));
-        QCOMPARE(f.dialogs.Count(), 1);
     }
 
-    void SavesAtTheSizeTheFieldsGive_data()
+    void SavesTheMapAsItIsWhateverTheFieldsSay_data()
     {
         QTest::addColumn<QString>("width");
-        QTest::addColumn<QSize>("saved");
-        QTest::newRow("valid, wider than the map") << "14" << QSize(448, 320);
-        QTest::newRow("empty: as it is") << "" << QSize(384, 320);
-        QTest::newRow("out of range: as it is") << "40" << QSize(384, 320);
+        QTest::newRow("valid, another size") << "14";
+        QTest::newRow("empty") << "";
+        QTest::newRow("out of range") << "40";
     }
-    void SavesAtTheSizeTheFieldsGive()
+    void SavesTheMapAsItIsWhateverTheFieldsSay()
     {
         QFETCH(QString, width);
-        QFETCH(QSize, saved);
         PanelFixture f;
         // Undo brings back an image of its own size, which the fields do not follow.
         f.canvas.TakeUndoSnapshot();
@@ -230,24 +236,85 @@ private slots:
         QCOMPARE(f.canvas.Picture1().Size(), QSize(384, 320));
         f.canvas.SetSizeText(0, width);
         f.Run(9, QStringLiteral("map"));
-        QImage expected = Filled(saved, Qt::white);
-        QPainter(&expected).drawImage(0, 0, Patterned({384, 320}, 1));
-        QCOMPARE(f.Read(QStringLiteral("map")), expected);
-        QCOMPARE(f.Map(), expected); // the canvas has the size it was saved at
+        QCOMPARE(f.Read(QStringLiteral("map")), Patterned({384, 320}, 1));
+        QCOMPARE(f.Map(), Patterned({384, 320}, 1));
         QCOMPARE(f.canvas.SizeText(0), width);
+    }
+
+    // A long name that fits the file system can be saved over; one that does not is told as
+    // too long. The temporary file of a save never depends on the name.
+    void LongNamesAreSavedOverOrToldTooLong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("255 bytes") << QString(255, u'a') << true;
+        QTest::newRow("85 kanji") << QString(85, u'駅') << true;
+        QTest::newRow("256 bytes") << QString(256, u'a') << false;
+        QTest::newRow("90 kanji") << QString(90, u'駅') << false;
+    }
+    void LongNamesAreSavedOverOrToldTooLong()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        PanelFixture f;
+        if (fits) {
+            f.Run(9, name);
+            f.canvas.Picture1().SetPicture(Patterned({384, 320}, 2));
+            f.dialogs.QueueAnswer(AnswerYes);
+            f.Run(9, name);
+            QCOMPARE(f.dialogs.Count(), 1); // the overwrite question only
+            QCOMPARE(f.Read(name), Patterned({384, 320}, 2));
+            QCOMPARE(f.Entries(), QStringList{name});
+            return;
+        }
+        f.dialogs.QueueAnswer(AnswerOk);
+        f.Run(9, name);
+        CompareBox(f.dialogs.LastMessage(),
+                   QStringLiteral("地図を保存できませんでした。\r\nファイル名が長すぎます。"
+                                  "このフォルダのファイルシステムに置ける長さを超えています。"
+                                  "短い名前にしてください。"),
+                   QStringLiteral("保存"));
+        QVERIFY(f.Entries().isEmpty());
+    }
+
+    // A save killed part-way leaves a hidden temporary file; it is never listed and goes the
+    // next time the folder is read. One that a running save still holds stays.
+    void LeftoversOfAKilledSaveAreRemoved()
+    {
+        PanelFixture f;
+        f.WriteMap(QStringLiteral("map"), Filled({96, 96}, Qt::red));
+        const QString left = f.Path(QStringLiteral(".qev-Ab12Cd34.part"));
+        const QString held = f.Path(QStringLiteral(".qev-Zz98Yy76.part"));
+        for (const QString& path : {left, held})
+            f.folders.Write(QDir(f.folders.Root()).relativeFilePath(path), "BM half");
+        const QString other = f.Path(QStringLiteral(".qev-mine"));
+        f.folders.Write(QDir(f.folders.Root()).relativeFilePath(other), "kept");
+        QFile holder(held);
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+
+        f.model.ShowFilePanel(10);
+        QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("map")});
+        QCOMPARE(f.Entries(), (QStringList{".qev-Zz98Yy76.part", ".qev-mine", "map"}));
     }
 
     void FailedWriteIsToldAndChangesNothing_data()
     {
         QTest::addColumn<QString>("cause");
-        QTest::newRow("disk full") << "full";
-        QTest::newRow("folder missing") << "missing";
-        QTest::newRow("name is a folder") << "folder";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("disk full") << "full"
+                                   << "ディスクの空きが足りません。";
+        QTest::newRow("folder missing") << "missing"
+                                        << "フォルダ「%1」がありません。";
+        QTest::newRow("name is a folder") << "folder"
+                                          << "同じ名前のフォルダがあります。";
     }
     void FailedWriteIsToldAndChangesNothing()
     {
         QFETCH(QString, cause);
+        QFETCH(QString, told);
         PanelFixture f;
+        told.replace(QStringLiteral("%1"), f.data);
         const QImage old = Filled({96, 96}, Qt::red);
         f.WriteMap(QStringLiteral("map"), old);
         QString name = QStringLiteral("map");
@@ -272,10 +339,7 @@ private slots:
             f.Run(9, name);
         }
         CompareBox(f.dialogs.LastMessage(),
-                   QStringLiteral("地図を「%1」に保存できませんでした。\r\n"
-                                  "データフォルダがあるか、書き込みできるか、ディスクに空きが"
-                                  "あるかを確かめてください。")
-                       .arg(name),
+                   QStringLiteral("地図を「%1」に保存できませんでした。\r\n").arg(name) + told,
                    QStringLiteral("保存"));
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.canvas.SizeText(0), QStringLiteral("14"));
@@ -438,8 +502,6 @@ private slots:
     void SavingDoesNotFollowALinkOutOfTheFolder_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
         QTest::newRow("link to outside") << "link-out";
         QTest::newRow("dangling link") << "dangling";
     }

@@ -142,12 +142,30 @@ private slots:
         }
     }
 
+    // Many desktops have no desktop folder until something is put there.
+    void MissingDesktopFolderIsCreated_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("the folder") << "Desktop";
+        QTest::newRow("and the one above") << "作業/デスクトップ";
+    }
+    void MissingDesktopFolderIsCreated()
+    {
+        QFETCH(QString, desktop);
+        ExportFixture f;
+        QDir(f.desktop).removeRecursively();
+        f.desktop = f.folders.Home() + u'/' + desktop;
+        QCOMPARE(f.exporter.SavePngToDesktop(), f.PngPath());
+        QCOMPARE(f.ReadPng(), Patterned({384, 320}, 3));
+        QCOMPARE(f.fakes.dialogs.Count(), 0);
+    }
+
     void FailedExportIsToldAndStartsNothing_data()
     {
         QTest::addColumn<int>("toolbarImage");
         QTest::addColumn<bool>("diskFull");
-        QTest::newRow("open, no desktop folder") << 5 << false;
-        QTest::newRow("paint, no desktop folder") << 12 << false;
+        QTest::newRow("open, desktop cannot be made") << 5 << false;
+        QTest::newRow("paint, desktop cannot be made") << 12 << false;
         QTest::newRow("open, disk full") << 5 << true;
         QTest::newRow("paint, disk full") << 12 << true;
     }
@@ -157,8 +175,15 @@ private slots:
         QFETCH(bool, diskFull);
         ExportFixture f;
         f.Install(QStringLiteral("path1"), QStringLiteral("gimp"));
-        if (!diskFull)
-            QDir(f.desktop).removeRecursively();
+        QString why = QStringLiteral("ディスクの空きが足りません。");
+        if (!diskFull) {
+            // A file where a folder above the desktop should be.
+            f.folders.Write(QStringLiteral("home/file"), "x");
+            f.desktop = f.folders.Home() + QStringLiteral("/file/Desktop");
+            why = QStringLiteral(
+                      "デスクトップのフォルダ「%1」を作れませんでした（Not a directory）。")
+                      .arg(f.desktop);
+        }
         f.fakes.dialogs.QueueAnswer(AnswerOk);
         {
             std::optional<FileSizeLimit> limit;
@@ -171,7 +196,7 @@ private slots:
         }
         QCOMPARE(f.fakes.dialogs.Count(), 1);
         const MessageRequest& told = f.fakes.dialogs.LastMessage();
-        QCOMPARE(told.text, QStringLiteral("正しく保存できていない可能性があります"));
+        QCOMPARE(told.text, QStringLiteral("正しく保存できていない可能性があります\r\n") + why);
         QCOMPARE(told.title, QStringLiteral("png保存"));
         QCOMPARE(told.icon, MessageIcon::Error);
         QVERIFY(f.fakes.launcher.opened.isEmpty());

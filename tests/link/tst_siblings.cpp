@@ -134,7 +134,7 @@ private slots:
         const QImage map = Patterned({384, 320}, 6);
         const QString settings = f.folders.Settings();
         QDir().mkpath(settings);
-        HandOffMap(map, settings, torka, f.fakes.keyChannel, f.fakes.activator);
+        HandOffMap(map, settings, torka, f.fakes.keyChannel, f.fakes.activator, f.fakes.dialogs);
 
         QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture, map);
         QCOMPARE(QFile::exists(settings + QStringLiteral("/torka.sys")), torka);
@@ -151,14 +151,32 @@ private slots:
         QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden).size(), torka ? 2 : 1);
     }
 
-    void HandOffGoesOnWhenTheFolderIsUnwritable()
+    // A hand-off file that cannot be written is told, and ♪トゥルカ is not told to take a
+    // picture that is not there; an earlier file stays as it was.
+    void HandOffThatCannotBeWrittenIsTold()
     {
         Fixture f;
         f.fakes.keyChannel.windows.append(Torka);
-        HandOffMap(Filled({96, 96}, Qt::red), QStringLiteral("/nonexistent"), true,
-                   f.fakes.keyChannel, f.fakes.activator);
+        const QString settings = f.folders.Settings();
+        QDir().mkpath(settings);
+        SavePictureFile(Filled({96, 96}, Qt::red), settings + QStringLiteral("/vapp5m.sys"));
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        {
+            const FileSizeLimit full(1000);
+            HandOffMap(Patterned({384, 320}, 6), settings, true, f.fakes.keyChannel,
+                       f.fakes.activator, f.fakes.dialogs);
+        }
         QCOMPARE(f.fakes.activator.activated.size(), 1);
-        QCOMPARE(f.fakes.keyChannel.sent.size(), 1);
+        QCOMPARE(f.fakes.keyChannel.sent.size(), 0);
+        QCOMPARE(f.fakes.dialogs.Count(), 1);
+        QCOMPARE(
+            f.fakes.dialogs.LastMessage().text,
+            QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\nディスクの空きが足りません。"));
+        QCOMPARE(f.fakes.dialogs.LastMessage().icon, MessageIcon::Error);
+        QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture,
+                 Filled({96, 96}, Qt::red));
+        QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("vapp5m.sys")});
     }
 
     void HookPostsFramesAndReportsAFailedUnhook()

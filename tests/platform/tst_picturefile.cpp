@@ -167,7 +167,7 @@ private slots:
         TestFolders folders;
         const QImage picture = Patterned({70, 33}, 9);
         const QString path = folders.Root() + QStringLiteral("/map.png"); // extension ignored
-        QCOMPARE(SavePictureFile(picture, path), QString());
+        QVERIFY(SavePictureFile(picture, path).Ok());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray head = file.read(30);
@@ -182,13 +182,13 @@ private slots:
     {
         TestFolders folders;
         const QString path = folders.Root() + QStringLiteral("/map");
-        QCOMPARE(SavePictureFile(Filled({40, 40}, Qt::red), path), QString());
-        QString error;
+        QVERIFY(SavePictureFile(Filled({40, 40}, Qt::red), path).Ok());
+        FileWriteResult result;
         {
             const FileSizeLimit full(1000);
-            error = SavePictureFile(Filled({384, 320}, Qt::blue), path);
+            result = SavePictureFile(Filled({384, 320}, Qt::blue), path);
         }
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(result.failure, FileWriteResult::Failure::NoSpace);
         const LoadedPicture kept = LoadPictureFile(path);
         QCOMPARE(kept.picture, Filled({40, 40}, Qt::red));
         QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden),
@@ -211,12 +211,12 @@ private slots:
         TestFolders folders;
         const QString path = folders.Root() + QStringLiteral("/map");
         const auto save = png ? SavePngFile : SavePictureFile;
-        QCOMPARE(save(Filled(size, Qt::red), path), QString());
+        QVERIFY(save(Filled(size, Qt::red), path).Ok());
         const QByteArray old = ReadAll(path);
         {
             // As on a full disk: the file cannot grow past a few bytes.
             const FileSizeLimit limit(40);
-            QVERIFY(!save(Patterned(size), path).isEmpty());
+            QVERIFY(!save(Patterned(size), path).Ok());
         }
         QCOMPARE(ReadAll(path), old);
         QCOMPARE(QDir(folders.Root()).entryList(QDir::Files | QDir::Hidden), QStringList{"map"});
@@ -225,7 +225,7 @@ private slots:
     void SaveWhereNothingCanBeWrittenFails()
     {
         for (const char* path : {"/nonexistent/folder/map", "/proc/self/map"})
-            QVERIFY(!SavePictureFile(Filled({4, 4}, Qt::red), QString::fromLatin1(path)).isEmpty());
+            QVERIFY(!SavePictureFile(Filled({4, 4}, Qt::red), QString::fromLatin1(path)).Ok());
     }
 };
 

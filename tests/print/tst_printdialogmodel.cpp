@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(f.printer.current, QStringLiteral("Office_PDF"));
     }
 
+    // A choice that cannot be remembered (a full disk, a folder turned read-only) is told; the
+    // file keeps the earlier choice.
+    void ChoiceThatCannotBeRememberedIsTold()
+    {
+        Fixture f;
+        f.folders.Write(QStringLiteral("home/.config/bin/qeprtqevoltrek"), "PDF\r\n");
+        f.model.Load();
+        f.dialogs.QueueAnswer(AnswerOk);
+        {
+            const FileSizeLimit full(3);
+            f.model.Choose(0);
+        }
+        QCOMPARE(f.model.SelectedName(), QStringLiteral("Office_PDF"));
+        QCOMPARE(f.dialogs.Count(), 1);
+        QCOMPARE(f.dialogs.LastMessage().text,
+                 QStringLiteral("選んだプリンタを次回のために記憶できませんでした。\r\n"
+                                "ディスクの空きが足りません。"));
+        QCOMPARE(f.dialogs.LastMessage().title, QStringLiteral("印刷"));
+        QCOMPARE(f.File(), QByteArray("PDF\r\n"));
+        QCOMPARE(QDir(f.folders.Settings()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     void PropertiesOpenTheSelectedPrintersSetUp()
     {
         Fixture f;

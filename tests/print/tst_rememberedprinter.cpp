@@ -38,8 +38,8 @@ private slots:
         TestFolders folders;
         const RememberedPrinter file(folders.Settings(), QStringLiteral("qevoltrek"));
         QDir().mkpath(folders.Settings());
-        QVERIFY(file.Write(QStringLiteral("an older name")));
-        QVERIFY(file.Write(name));
+        QVERIFY(file.Write(QStringLiteral("an older name")).Ok());
+        QVERIFY(file.Write(name).Ok());
         QFile written(file.Path());
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), name.toUtf8() + "\r\n\r\n\r\n\r\n\r\n");
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(file.Read(), QString());
         QDir().mkpath(file.Path());
         QCOMPARE(file.Read(), QString());
-        QVERIFY(!file.Write(QStringLiteral("PDF")));
+        QVERIFY(!file.Write(QStringLiteral("PDF")).Ok());
         QDir().rmdir(file.Path());
         QVERIFY(MakeUnreadableFile(file.Path()));
         QCOMPARE(file.Read(), QString());
@@ -88,8 +88,8 @@ private slots:
         QDir().mkpath(folders.Settings());
         const RememberedPrinter ours(folders.Settings(), QStringLiteral("qevoltrek"));
         const RememberedPrinter sibling(folders.Settings(), QStringLiteral("qenokuri"));
-        QVERIFY(ours.Write(QStringLiteral("PDF")));
-        QVERIFY(sibling.Write(QStringLiteral("Office_PDF")));
+        QVERIFY(ours.Write(QStringLiteral("PDF")).Ok());
+        QVERIFY(sibling.Write(QStringLiteral("Office_PDF")).Ok());
         QCOMPARE(ours.Read(), QStringLiteral("PDF"));
         QCOMPARE(sibling.Read(), QStringLiteral("Office_PDF"));
     }

@@ -36,7 +36,7 @@ public:
     void QueueAnswer(Answer answer) { m_answers.enqueue(answer); }
     void QueueInput(const QString& text) { m_inputs.enqueue(text); }
     // A path for the next open-file dialog, or nothing for Cancel.
-    void QueueOpenFile(std::optional<QString> path) { m_files.enqueue(std::move(path)); }
+    void QueueOpenFile(const std::optional<QString>& path) { m_files.enqueue(path); }
     // A colour for the next colour dialog, or nothing for Cancel.
     void QueueColour(std::optional<Colour> colour) { m_colours.enqueue(colour); }
     // Runs while the next box is "open" (for commands arriving inside a question).

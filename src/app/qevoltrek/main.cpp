@@ -2,8 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Form1.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
+#include "platform/ui/ClipboardKeeper.h"
 #include "platform/ui/CloseRequests.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtClock.h"
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,9 +29,7 @@ int main(int argc, char* argv[])
     // command line that siblings pass must be read as it was given.
     const QString commandLine = qev::CommandLineText(qev::ArgumentsOf(argc, argv));
     QApplication application(argc, argv);
-    // A file that may not grow any further (a size limit, as on a full disk) makes the write
-    // fail, which the editor tells, instead of ending the program with the map unsaved.
-    std::signal(SIGXFSZ, SIG_IGN);
+    qev::CatchFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
     qev::InstallFontSubstitutions();
@@ -60,6 +59,10 @@ int main(int argc, char* argv[])
                            .folders = folders,
                            .endProcess = [] {
                                // The exit sequence has done everything; nothing else may run.
+                               // What was copied stays for other programs to paste, as long as
+                               // the desktop keeps clipboards; a manager that does not answer
+                               // holds the exit up for a few seconds at most.
+                               qev::HandClipboardToManager(std::chrono::seconds(10));
                                std::fflush(nullptr);
                                std::_Exit(0);
                            }};

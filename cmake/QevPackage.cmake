@@ -16,16 +16,17 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "guide-map editor with a Japanese user interface
- Composes a simple guide map (the \"how to find us\" map on a flyer, a
- school notice or a shop's web page) on a grid of 32-pixel cells: tiles
- from a palette, map symbols and road-number plates laid over them,
- outlined text, filled cells and pictures. Maps are saved as BMP files,
- exported as PNG, copied to the clipboard, previewed and printed.
- .
- The qesendkey command drives the editor with key commands from scripts
- and other programs.")
+# The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack indents these lines and turns the
+# empty one into the paragraph mark.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Composes a simple guide map, the map that shows the way on a flyer, a
+school notice or a shop's web page, on a grid of 32-pixel cells: tiles
+from a palette, map symbols and road-number plates laid over them,
+outlined text, filled cells and pictures. Maps are saved as BMP files,
+exported as PNG, copied to the clipboard, previewed and printed.
+
+The qesendkey command drives the editor with key commands from scripts
+and other programs.")
 
 # The shared libraries every executable and the printing module link (Qt, the C++ runtime,
 # xcb) are found by dpkg-shlibdeps. libqt6gui6 found that way also holds the xcb platform

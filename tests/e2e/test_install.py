@@ -83,8 +83,9 @@ class InstalledFilesTest(unittest.TestCase):
         for command in (["desktop-file-validate", desktop],
                         ["appstreamcli", "validate", "--no-net", "--pedantic", metainfo]):
             result = subprocess.run(command, capture_output=True, text=True)
+            # Not even a hint: appstreamcli passes a file with remarks (I:, P:) too.
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-            self.assertNotRegex(result.stdout, r"(?m)^[WEI]:|warning|error", result.stdout)
+            self.assertNotRegex(result.stdout, r"(?m)^[EWIP]: |: (error|warning|hint): ")
 
         entry = desktop_entry()
         self.assertIn("Graphics", entry["Categories"].split(";"))

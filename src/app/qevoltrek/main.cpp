@@ -32,6 +32,9 @@ int main(int argc, char* argv[])
     // fail, which the editor tells, instead of ending the program with the map unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
+    // The name of the installed desktop entry: a Wayland desktop matches the window to the
+    // entry's name and icon by it (X11 desktops use the window's class, "qevoltrek").
+    QApplication::setDesktopFileName(QStringLiteral("jp.pellwick.qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
     qev::InstallFontSubstitutions();
 

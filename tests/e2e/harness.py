@@ -176,6 +176,9 @@ class Editor:
     program_folder  None: run the build's executable from QEV_BIN_DIR (its settings folder
                     is then ~/.config/bin); a name: run a copy of the program folder under
                     that name (settings folder ~/.config/<name>)
+    installed       the prefix of an installed editor: start it, and send key commands,
+                    through the launchers in <prefix>/bin as a user does; the program folder
+                    is then <prefix>/lib/qevoltrek
     prepare         called with the Editor before the editor starts, to put files in place
     xserver         an XServer to share; None starts a private one
     name            names the folder that keeps a failing run's screenshots
@@ -187,7 +190,7 @@ class Editor:
     """
 
     def __init__(self, args=(), program_folder=None, prepare=None, xserver=None,
-                 name="editor", start=True):
+                 name="editor", start=True, installed=None):
         self.args = list(args)
         self.name = re.sub(r"[^A-Za-z0-9_.-]+", "_", name)
         self.root = tempfile.mkdtemp(prefix="qev-e2e-")
@@ -205,8 +208,13 @@ class Editor:
             os.mkdir(self.program)
             for file_name in PROGRAM_FILES:
                 shutil.copy2(os.path.join(bin_dir(), file_name), self.program)
+        elif installed:
+            self.program = os.path.join(installed, "lib", "qevoltrek")
         else:
             self.program = bin_dir()
+        launchers = os.path.join(installed, "bin") if installed else self.program
+        self.launcher = os.path.join(launchers, "qevoltrek")
+        self.sendkey = os.path.join(launchers, "qesendkey")
         self.settings = os.path.join(self.config, os.path.basename(self.program.rstrip("/")))
 
         self.process = None
@@ -266,9 +274,11 @@ class Editor:
         # the top-left), so no hover highlight shows and no window takes the focus by it.
         self.run(["xdotool", "mousemove", str(SCREEN_SIZE[0] - 4),
                   str(SCREEN_SIZE[1] - 4)])
-        self._log = open(self._log_path, "wb")
+        if getattr(self, "_log", None):
+            self._log.close()
+        self._log = open(self._log_path, "ab")
         self.process = subprocess.Popen(
-            [os.path.join(self.program, "qevoltrek")] + self.args, env=self.env,
+            [self.launcher] + self.args, env=self.env,
             cwd=self.home, stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT,
             preexec_fn=_end_with_parent)
         self.window = wait_until(lambda: self._main_window(), timeout=30,
@@ -389,7 +399,7 @@ class Editor:
         """Sends a key command through qesendkey. With wait, returns the finished process
         (returncode, stdout, stderr); without, the running process (for commands that ask
         a question the test answers first)."""
-        command = [os.path.join(self.program, "qesendkey"), title, text]
+        command = [self.sendkey, title, text]
         if not wait:
             return self.start_helper(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         return subprocess.run(command, env=self.env, capture_output=True, timeout=timeout)

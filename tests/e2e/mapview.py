@@ -267,3 +267,70 @@ def type_into_field(editor, field, text):
 def place_tile(editor, col, row):
     """Clicks tile (col, row) of the palette page shown (unscrolled)."""
     editor.click(*palette_cell_centre(col, row))
+
+
+class Composer:
+    """Composes a map through the window as a user does (clicks on map cells, the page
+    button, the palette wheel, tiles and tool cells, Enter and the arrow keys) and keeps
+    the model of the map it should give. The map must be cols x rows cells and the palette
+    unscrolled on page 0 when it starts."""
+
+    def __init__(self, editor, cols=12, rows=10):
+        self.editor, self.cols, self.rows = editor, cols, rows
+        self.model = MapModel(cols, rows)
+        self.cursor = (0, 0)
+        self.pages = [load_sheet("amapiconA%d.bmp" % page, editor.program) for page in range(4)]
+        self.tools = load_sheet("amapiconB0.bmp", editor.program)
+        self.page = 0
+        self.scroll = 0
+        self.selected = None   # the picture of the tile selected last
+        # Scrolled this far (a multiple of the wheel's five cells), the tool sheet shows
+        # under the end of the page.
+        self.tool_scroll = (sheet_cells(self.pages[0])[1] // 5) * 5
+
+    def go(self, col, row):
+        self.editor.click(*cell_centre(self.cols, self.rows, col, row))
+        self.cursor = (col, row)
+
+    def show_page(self, wanted):
+        while self.page != wanted:
+            self.editor.click(PAGE_BUTTON[0] + PAGE_BUTTON[2] // 2,
+                              PAGE_BUTTON[1] + PAGE_BUTTON[3] // 2)
+            self.page = (self.page + 1) % 4
+
+    def scroll_to(self, value):
+        if self.scroll != value:
+            self.editor.wheel(100, 200, (value - self.scroll) // 5)
+            self.scroll = value
+
+    def tile(self, page, col, row, cells):
+        """Clicks tile (col, row) of a sheet page with the cursor in each of the cells."""
+        self.scroll_to(0)
+        self.show_page(page)
+        self.selected = sheet_cell(self.pages[page], col, row)
+        for cell in cells:
+            self.go(*cell)
+            self.editor.click(*palette_cell_centre(col, row))
+            self.model.place(*cell, self.selected)
+
+    def overlay(self, index, cells):
+        """Clicks overlay tile `index` of the tool sheet with the cursor in each cell."""
+        self.scroll_to(self.tool_scroll)
+        page_rows = sheet_cells(self.pages[0])[1]
+        col, row = index % 6, index // 6
+        for cell in cells:
+            self.go(*cell)
+            self.editor.click(*palette_cell_centre(col, page_rows + row, self.scroll))
+            self.model.overlay(*cell, sheet_cell(self.tools, col, row))
+
+    def fill_row(self, row, start=0):
+        """Puts the tile selected last into the cells of a row from `start` on: a click on
+        the first, then Enter, Right, Enter, ... as one stream of keys."""
+        self.go(start, row)
+        keys = ["Return"]
+        for col in range(start + 1, self.cols):
+            keys += ["Right", "Return"]
+            self.model.place(col, row, self.selected)
+        self.model.place(start, row, self.selected)
+        self.editor.key(*keys)
+        self.cursor = (self.cols - 1, row)

@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     qev::CatchFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
+    // The name of the installed desktop entry: a Wayland desktop matches the window to the
+    // entry's name and icon by it (X11 desktops use the window's class, "qevoltrek").
+    QApplication::setDesktopFileName(QStringLiteral("jp.pellwick.qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
     qev::InstallFontSubstitutions();
 

@@ -88,10 +88,8 @@ void FormPrt::BuildControls()
 
     m_commandPrt[0] = AddButton(QStringLiteral("印刷開始"), {176, 168, 81, 33}, this);
     m_commandPrt[1] = AddButton(QStringLiteral("キャンセル"), {264, 168, 81, 33}, this);
-    // Enter starts printing whichever control has the focus (Space still presses a focused
-    // button).
-    for (QPushButton* button : {m_command2, m_commandC[0], m_commandC[1], m_commandPrt[1]})
-        button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does; on any other control it
+    // presses "印刷開始".
     m_commandPrt[0]->setDefault(true);
 
     m_labelBool = new QLabel(this);

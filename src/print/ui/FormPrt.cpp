@@ -160,6 +160,14 @@ bool FormPrt::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void FormPrt::showEvent(QShowEvent* event)
+{
+    // Each showing starts in the printer list, where Enter starts printing, not on the button
+    // that closed the dialog last time.
+    m_comboPrt->setFocus();
+    QDialog::showEvent(event);
+}
+
 void FormPrt::reject()
 {
     // Esc presses "キャンセル".

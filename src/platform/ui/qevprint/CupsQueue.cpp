@@ -1,35 +1,56 @@
 #include "platform/ui/qevprint/CupsQueue.h"
 
+#include <QStringList>
+
 #include <cups/cups.h>
+
+#include <iterator>
 
 namespace qev {
 
 namespace {
 
-QString Option(const cups_dest_t& dest, const char* name)
+QString Text(ipp_t* response, const char* name)
 {
-    return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
+    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO);
+    QStringList values;
+    for (int i = 0; attribute && i < ippGetCount(attribute); ++i)
+        values.append(QString::fromUtf8(ippGetString(attribute, i, nullptr)));
+    return values.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 QueueState ReadQueueState(const QString& printer)
 {
+    // Asked of the scheduler itself: the list of destinations leaves out the state message,
+    // where the reason a queue was stopped or set to refuse jobs is kept.
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", printer.toUtf8().constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state",
+                                         "printer-state-message", "printer-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(std::size(wanted)), nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     QueueState state;
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
-    if (!dest)
+    if (!response)
         return state;
-    state.exists = true;
-    state.acceptingJobs = Option(*dest, "printer-is-accepting-jobs") != QStringLiteral("false");
-    // 3 idle, 4 printing, 5 stopped.
-    state.stopped = Option(*dest, "printer-state") == QStringLiteral("5");
-    state.message = Option(*dest, "printer-state-message");
-    if (state.message.isEmpty()) {
-        const QString reasons = Option(*dest, "printer-state-reasons");
-        if (reasons != QStringLiteral("none"))
+    if (ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+        state.exists = true;
+        ipp_attribute_t* accepting =
+            ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        state.acceptingJobs = !accepting || ippGetBoolean(accepting, 0);
+        ipp_attribute_t* printerState = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+        state.stopped = printerState && ippGetInteger(printerState, 0) == IPP_PSTATE_STOPPED;
+        state.message = Text(response, "printer-state-message");
+        const QString reasons = Text(response, "printer-state-reasons");
+        if (state.message.isEmpty() && reasons != QStringLiteral("none"))
             state.message = reasons;
     }
-    cupsFreeDests(1, dest);
+    ippDelete(response);
     return state;
 }
 

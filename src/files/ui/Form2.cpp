@@ -2,7 +2,10 @@
 
 #include "files/ui/StretchImage.h"
 #include "platform/Colour.h"
+#include "platform/WindowFrame.h"
+#include "platform/ui/DialogFlags.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace qev {
@@ -11,9 +14,7 @@ namespace {
 constexpr QSize DesignInner{312, 206};
 }
 
-Form2::Form2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+Form2::Form2(QWidget* parent) : QWidget(parent, DialogFlags | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("♪ソルテア（プレビュー）"));
     setAutoFillBackground(true);
@@ -36,11 +37,20 @@ void Form2::SetPicture(const QImage& mapImage, QSize canvasOuter)
     m_canvasOuter = canvasOuter;
 }
 
-void Form2::PrepareMaximised()
+void Form2::FillScreen()
 {
-    if (const QScreen* screen = this->screen())
-        setGeometry(screen->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = ClientAreaFilling(
+        area, QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                       frame.right() - geometry().right(), frame.bottom() - geometry().bottom()));
+    if (client.size() != size() || minimumSize() != maximumSize())
+        setFixedSize(client.size());
+    if (frame.topLeft() != area.topLeft())
+        move(area.topLeft());
 }
 
 void Form2::LayoutPreview()
@@ -48,6 +58,24 @@ void Form2::LayoutPreview()
     m_image1->hide();
     m_image1->setGeometry(m_zoom.LayoutPreview(m_canvasOuter, size()));
     m_image1->show();
+}
+
+void Form2::moveEvent(QMoveEvent* event)
+{
+    // Framing the window moves it; so does a user who drags it by its title bar.
+    QWidget::moveEvent(event);
+    if (isVisible())
+        FillScreen();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the preview, as it closes every other modal window of the editor.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::resizeEvent(QResizeEvent* event)

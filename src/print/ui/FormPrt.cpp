@@ -2,6 +2,7 @@
 
 #include "platform/TextFont.h"
 #include "platform/WindowsKeys.h"
+#include "platform/ui/DialogFlags.h"
 #include "platform/ui/TypedLengthLimit.h"
 #include "print/PrintDialogModel.h"
 
@@ -39,10 +40,7 @@ QPushButton* AddButton(const QString& text, const QRect& place, QWidget* parent)
 } // namespace
 
 FormPrt::FormPrt(PrintDialogModel& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_model(model)
+    : QDialog(parent, DialogFlags | Qt::MSWindowsFixedSizeDialogHint), m_model(model)
 {
     setWindowTitle(QStringLiteral("印刷"));
     setFixedSize(InnerSize);

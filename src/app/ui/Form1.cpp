@@ -279,11 +279,11 @@ void Form1::ShowPreview()
         CreatePreviewWindow();
     const Surface& map = m_editor.Canvas().Picture1();
     m_form2->SetPicture(map.TakeImage(), map.OuterSize());
-    m_form2->FillScreen();
     // Over the main window, as a modal window of it, which window managers keep together.
     m_form2->createWinId();
     if (QWindow* preview = m_form2->windowHandle())
         preview->setTransientParent(window()->windowHandle());
+    m_form2->FillScreen();
     m_services.modalRunner.RunModal(*m_form2);
     m_form2.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Form1.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
 #include "platform/ui/CloseRequests.h"
@@ -27,6 +28,11 @@ int main(int argc, char* argv[])
     // QApplication takes its own options (-reverse, -style ...) out of the arguments; the
     // command line that siblings pass must be read as it was given.
     const QString commandLine = qev::CommandLineText(qev::ArgumentsOf(argc, argv));
+    const QString platform = qev::DisplayPlatformFor({qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                                      qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                      qEnvironmentVariable("DISPLAY")});
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
     QApplication application(argc, argv);
     // A file that may not grow any further (a size limit, as on a full disk) makes the write
     // fail, which the editor tells, instead of ending the program with the map unsaved.

@@ -15,6 +15,7 @@
 #include "link/ProgramFamily.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
+#include "platform/ui/ClientTitleBar.h"
 #include "tools/PaletteLayout.h"
 #include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
@@ -63,6 +64,8 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     m_viewport->setFocus();
     QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
+
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::MinimiseAndClose);
 
     m_inputFilter = new InputFilter(
         *this, [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },

@@ -3,6 +3,7 @@
 #include "files/ui/StretchImage.h"
 #include "platform/Colour.h"
 #include "platform/WindowFrame.h"
+#include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, DialogFlags | Qt::MSWindowsFixed
         m_zoom.ZoomStep();
         LayoutPreview();
     });
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::Close);
 }
 
 void Form2::SetPicture(const QImage& mapImage, QSize canvasOuter)
@@ -39,6 +41,12 @@ void Form2::SetPicture(const QImage& mapImage, QSize canvasOuter)
 
 void Form2::FillScreen()
 {
+    // Where windows cannot place themselves, the window system makes a maximised window fill
+    // the work area; the title bar drawn here offers no way out of that but the close box.
+    if (ClientTitleBar::Needed()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     const QScreen* screen = this->screen();
     if (!screen)
         return;
@@ -56,7 +64,9 @@ void Form2::FillScreen()
 void Form2::LayoutPreview()
 {
     m_image1->hide();
-    m_image1->setGeometry(m_zoom.LayoutPreview(m_canvasOuter, size()));
+    const QRect inner = contentsRect();
+    m_image1->setGeometry(
+        m_zoom.LayoutPreview(m_canvasOuter, inner.size()).translated(inner.topLeft()));
     m_image1->show();
 }
 
@@ -64,7 +74,7 @@ void Form2::moveEvent(QMoveEvent* event)
 {
     // Framing the window moves it; so does a user who drags it by its title bar.
     QWidget::moveEvent(event);
-    if (isVisible())
+    if (isVisible() && !ClientTitleBar::Needed())
         FillScreen();
 }
 

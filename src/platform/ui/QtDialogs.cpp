@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
 #include "platform/WindowFrame.h"
+#include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 #include "platform/ui/QtTranslations.h"
 
@@ -120,6 +121,7 @@ Answer QtDialogs::MessageBox(const MessageRequest& request)
         if (it.value() == escapeAnswer)
             box.setEscapeButton(it.key());
     }
+    ClientTitleBar::Install(box, ClientTitleBar::Buttons::Close);
     box.exec();
     return answers.value(box.clickedButton(), escapeAnswer);
 }
@@ -140,6 +142,7 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
             new QSpacerItem(WidthForTitle(title, dialog.font()) - margins.left() - margins.right(),
                             0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     }
+    ClientTitleBar::Install(dialog, ClientTitleBar::Buttons::Close);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -2,6 +2,7 @@
 
 #include "platform/TextFont.h"
 #include "platform/WindowsKeys.h"
+#include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 #include "platform/ui/TypedLengthLimit.h"
 #include "print/PrintDialogModel.h"
@@ -46,6 +47,7 @@ FormPrt::FormPrt(PrintDialogModel& model, QWidget* parent)
     setFixedSize(InnerSize);
     setFont(MakeFont({fonts::PGothic, 9}));
     BuildControls();
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::Close);
     Bind();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

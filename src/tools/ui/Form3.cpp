@@ -2,6 +2,7 @@
 
 #include "platform/ModalRunner.h"
 #include "platform/TextFont.h"
+#include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 #include "tools/FillCellState.h"
 #include "tools/ui/ColourButton.h"
@@ -35,6 +36,7 @@ Form3::Form3(FillCellState& state, ModalRunner& runner, QWidget* parent)
     setFont(MakeFont({fonts::Gothic, 9}));
     setSizeGripEnabled(false);
     BuildControls();
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::Close);
     connect(&m_state, &FillCellState::Changed, this, &Form3::ShowState);
     ShowState();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

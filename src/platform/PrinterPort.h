@@ -23,12 +23,32 @@ struct PrintJob
     QString documentName;
 };
 
+// How a print job went.
+enum class PrintOutcome
+{
+    Printed,        // the printing system has the job
+    PrinterStopped, // it has the job, but the printer is stopped and keeps it waiting
+    PrinterGone,    // the printer does not exist (any more)
+    Refused,        // the printer's queue does not take jobs
+    Failed          // the job could not be made or handed over for another reason
+};
+
+struct PrintResult
+{
+    PrintOutcome outcome = PrintOutcome::Failed;
+    QString reason; // the printing system's own words about the printer or the failure, if any
+};
+
 // The printers of the system and the process's current printer, through which every print job
 // of the program goes. The current printer keeps its orientation from one job to the next.
 class PrinterPort
 {
 public:
     virtual ~PrinterPort() = default;
+
+    // Why printing cannot work at all (the printing support itself is missing or broken);
+    // empty when it can. Then there are no printers and every job fails.
+    virtual QString UnavailableReason() = 0;
 
     // Device names of every printer, in the system's order.
     virtual QStringList PrinterNames() = 0;
@@ -42,9 +62,8 @@ public:
     // Width of the current printer's printable area in millimetres, in its present orientation.
     virtual double PrintableWidthMm() = 0;
     virtual void SetOrientation(PageOrientation orientation) = 0;
-    // Prints the job on the current printer as one document; false when it could not be
-    // printed (no printer, or the printer failed).
-    virtual bool Print(const PrintJob& job) = 0;
+    // Prints the job on the current printer as one document and says how that went.
+    virtual PrintResult Print(const PrintJob& job) = 0;
 };
 
 } // namespace qev

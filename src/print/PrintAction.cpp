@@ -1,9 +1,11 @@
 #include "print/PrintAction.h"
 
 #include "canvas/MapCanvas.h"
+#include "platform/Dialogs.h"
 #include "platform/NumericValue.h"
 #include "platform/PrinterPort.h"
 #include "print/PrintMap.h"
+#include "print/PrintProblem.h"
 
 namespace qev {
 
@@ -13,6 +15,13 @@ PrintAction::~PrintAction() = default;
 
 void PrintAction::Run()
 {
+    // Without the printing support there is nothing to choose from: say that, not that there
+    // is no printer.
+    const QString unavailable = m_context.printer.UnavailableReason();
+    if (!unavailable.isEmpty()) {
+        m_context.dialogs.MessageBox(PrintingUnavailableMessage(unavailable));
+        return;
+    }
     if (!m_dialog) {
         m_dialog = std::make_unique<PrintDialogModel>(PrintDialogModel::Context{
             m_context.printer, m_context.dialogs,
@@ -23,13 +32,19 @@ void PrintAction::Run()
     m_context.host.ShowPrintDialog(*m_dialog);
     if (NumericValue(m_dialog->LabelBool()) == 1)
         return;
-    // With no printer at all the dialog has said so already. A chosen printer that could not
-    // be made current (it has gone meanwhile) prints nothing rather than print elsewhere.
-    const QString current = m_context.printer.CurrentPrinter();
-    if (current.isEmpty() || current != m_dialog->SelectedName())
+    // With no printer at all the dialog has said so already.
+    const QString chosen = m_dialog->SelectedName();
+    if (chosen.isEmpty())
         return;
-    PrintMap(m_context.printer, m_context.canvas.Picture1(), m_context.offsets,
-             m_dialog->CopiesText(), m_context.documentName);
+    // A chosen printer that could not be made current has gone meanwhile: the job is not
+    // sent to the printer that was current before.
+    const PrintResult result =
+        chosen == m_context.printer.CurrentPrinter()
+            ? PrintMap(m_context.printer, m_context.canvas.Picture1(), m_context.offsets,
+                       m_dialog->CopiesText(), m_context.documentName)
+            : PrintResult{PrintOutcome::PrinterGone, {}};
+    if (const std::optional<MessageRequest> message = PrintProblemMessage(result, chosen))
+        m_context.dialogs.MessageBox(*message);
 }
 
 } // namespace qev

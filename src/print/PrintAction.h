@@ -25,9 +25,9 @@ public:
 };
 
 // The toolbar's print action: asks for the printer and the number of copies in the print
-// dialog, then prints the map on the chosen printer unless the dialog was cancelled or that
-// printer is not there. Nothing is said when a job fails: the job is dropped and the next one
-// starts afresh.
+// dialog, then prints the map on the chosen printer unless the dialog was cancelled. A job that
+// does not print as asked (the printer has gone, refuses jobs or is stopped, the printing
+// support is missing) gets a message that says which; the next job starts afresh.
 class PrintAction
 {
 public:

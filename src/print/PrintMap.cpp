@@ -24,8 +24,8 @@ double OffsetMm(const QString& text)
 
 } // namespace
 
-bool PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
-              const QString& copiesText, const QString& documentName)
+PrintResult PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
+                     const QString& copiesText, const QString& documentName)
 {
     printer.SetOrientation(OrientationFor(picture1.OuterSize(), printer.PrintableWidthMm()));
     PrintJob job;

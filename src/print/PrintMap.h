@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/PrinterPort.h"
+
 #include <QString>
 
 namespace qev {
 
-class PrinterPort;
 class PrintOffsets;
 class Surface;
 
@@ -12,8 +13,8 @@ class Surface;
 // orientation chosen from the canvas's outer size and the printable width the printer has now
 // (the orientation then stays with the printer), the picture at its natural size with its
 // top-left corner at the print offsets in millimetres (`TextIchi(1)` across, `TextIchi(0)`
-// down, read as numbers without narrowing). False when the printer could not print it.
-bool PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
-              const QString& copiesText, const QString& documentName);
+// down, read as numbers without narrowing). Says how the printer took the job.
+PrintResult PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
+                     const QString& copiesText, const QString& documentName);
 
 } // namespace qev

@@ -27,6 +27,8 @@ START, CANCEL = (216, 184), (304, 184)
 # The print offsets in the settings panel (the panel's one-pixel border comes first).
 TEXT_ICHI = ((416 + 1 + 184 + 32, 64 + 1 + 240 + 9), (416 + 1 + 184 + 32, 64 + 1 + 272 + 9))
 REMEMBERED = "qeprtqevoltrek"
+# The printer's set-up dialog that プロパティ opens.
+SETUP_TITLE = "ページ設定"
 
 
 def out_folder():
@@ -195,15 +197,27 @@ class PrintTest(harness.EditorTestCase):
     def test_cancel_esc_and_the_close_box_print_nothing(self):
         with self.editor() as editor:
             earlier = documents()
-            for how in ("cancel", "esc", "close box"):
+            # Each showing starts in the printer list: Shift+Tab reaches キャンセル, Tab
+            # プロパティ, and Enter presses the focused button.
+            for how in ("enter on cancel", "cancel", "esc", "close box", "enter on properties"):
                 with self.subTest(how=how):
                     dialog = self.open_dialog(editor)
-                    if how == "cancel":
+                    if how == "enter on cancel":
+                        dialog.key("shift+Tab", "Return")
+                    elif how == "cancel":
                         dialog.click(CANCEL)
                     elif how == "esc":
                         dialog.key("Escape")
-                    else:
+                    elif how == "close box":
                         editor.close_window(dialog.window)
+                    else:
+                        dialog.key("Tab", "Return")
+                        setup = harness.wait_until(lambda: editor.find_windows(SETUP_TITLE),
+                                                   timeout=15, what="the set-up dialog")[0]
+                        editor.key("Escape", window=setup)
+                        harness.wait_until(lambda: not editor.find_windows(SETUP_TITLE),
+                                           what="the set-up dialog to close")
+                        dialog.key("Escape")
                     dialog.wait_closed()
                     self.assertTrue(editor.running())
             # The dialog still works, and only this job arrives.
@@ -212,6 +226,44 @@ class PrintTest(harness.EditorTestCase):
             self.wait_for_document(earlier, "PDF")
             harness.wait_until(queue_is_empty, timeout=30, what="the print queue to empty")
             self.assertEqual(len(documents()), len(earlier) + 1)
+
+    def message_box(self, editor):
+        """The message box titled like the dialog that shows now."""
+        return harness.wait_until(
+            lambda: [w for w in editor.find_windows(TITLE)
+                     if tuple(editor.geometry(w)[1]) != DIALOG_SIZE],
+            timeout=15, what="a message box")[0]
+
+    def test_a_queue_that_refuses_jobs_is_told_and_the_next_job_prints(self):
+        with self.editor() as editor:
+            earlier = documents()
+            subprocess.run(["cupsreject", "PDF"], check=True, timeout=20)
+            try:
+                dialog = self.open_dialog(editor)
+                dialog.key("Return")
+                dialog.wait_closed()
+                editor.key("Return", window=self.message_box(editor))
+                harness.wait_until(lambda: not editor.find_windows(TITLE),
+                                   what="the message to close")
+            finally:
+                subprocess.run(["cupsaccept", "PDF"], check=True, timeout=20)
+            self.assertEqual(documents(), earlier)
+            dialog = self.open_dialog(editor)
+            dialog.key("Return")
+            self.wait_for_document(earlier, "PDF")
+            self.assertEqual(editor.find_windows(TITLE), [])
+
+    def test_without_the_printing_module_it_says_so_and_shows_no_dialog(self):
+        def without_module(editor):
+            os.remove(os.path.join(editor.program, "qevprint.so"))
+        with self.editor(prepare=without_module, program_folder="Guide") as editor:
+            for _ in range(2):
+                editor.click(*mv.toolbar_centre("print"))
+                box = self.message_box(editor)
+                editor.key("Return", window=box)
+                harness.wait_until(lambda: not editor.find_windows(TITLE),
+                                   what="the message to close without a dialog after it")
+            self.assertTrue(editor.running())
 
     def test_without_printers_it_says_so_once_and_prints_nothing(self):
         def no_scheduler(editor):

@@ -176,32 +176,76 @@ private slots:
         QVERIFY(f.printer.printed.isEmpty());
     }
 
-    void AFailedJobIsDroppedAndTheNextOneWorks()
+    // A job that does not print as asked is told, with the printer and the system's reason;
+    // a stopped printer still has the job. The next job starts afresh.
+    void AJobThatDoesNotPrintIsTold_data()
     {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("queued");
+        const auto row = [](const char* name, PrintOutcome outcome, const char* reason,
+                            MessageIcon icon, const char* says, bool queued) {
+            QTest::newRow(name) << int(outcome) << QString::fromUtf8(reason) << int(icon)
+                                << QString::fromUtf8(says) << queued;
+        };
+        row("gone", PrintOutcome::PrinterGone, "", MessageIcon::Error, "見つからない", false);
+        row("refuses jobs", PrintOutcome::Refused, "Rejecting Jobs", MessageIcon::Error,
+            "受け付けていない", false);
+        row("stopped", PrintOutcome::PrinterStopped, "用紙切れ", MessageIcon::Warning,
+            "停止しています", true);
+        row("failed", PrintOutcome::Failed, "disk full", MessageIcon::Error, "印刷できません",
+            false);
+    }
+    void AJobThatDoesNotPrintIsTold()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, reason);
+        QFETCH(int, icon);
+        QFETCH(QString, says);
+        QFETCH(bool, queued);
         Fixture f;
-        f.printer.printSucceeds = false;
+        f.printer.result = {PrintOutcome(outcome), reason};
+        f.dialogs.QueueAnswer(AnswerOk);
         f.Print(0);
-        QVERIFY(f.printer.printed.isEmpty());
-        f.printer.printSucceeds = true;
+        QCOMPARE(f.printer.printed.size(), queued ? 1 : 0);
+        QCOMPARE(f.dialogs.Count(), 1);
+        const MessageRequest& message = f.dialogs.LastMessage();
+        QCOMPARE(message.title, QStringLiteral("印刷"));
+        QCOMPARE(int(message.icon), icon);
+        QVERIFY2(message.text.contains(QStringLiteral("「PDF」")) && message.text.contains(says) &&
+                     message.text.contains(reason),
+                 qPrintable(message.text));
+        QVERIFY(!message.text.contains(QStringLiteral("プリンタが接続されていない")));
+
+        f.printer.result = {PrintOutcome::Printed, {}};
         f.Print(0);
-        QCOMPARE(f.printer.printed.size(), 1);
-        QCOMPARE(f.dialogs.Count(), 0);
+        QCOMPARE(f.printer.printed.size(), queued ? 2 : 1);
+        QCOMPARE(f.dialogs.Count(), 1);
     }
 
-    // A printer chosen in the list that has gone by the time the dialog closes cannot become
-    // current: the job is dropped, not sent to the printer that was current before.
-    void AChosenPrinterThatHasGonePrintsNothing()
+    // Without the printing support the dialog is not shown: the message says so, with the
+    // system's reason, and never that there is no printer.
+    void WithoutThePrintingSupportItSaysSoEveryTime()
     {
         Fixture f;
-        f.Print(0, [&](PrintDialogModel& model) {
-            model.Choose(0);
-            f.printer.printers.removeFirst();
-        });
-        QVERIFY(f.printer.printed.isEmpty());
-        f.printer.printers.prepend(QStringLiteral("Office_PDF"));
-        f.Print(0);
-        QCOMPARE(f.printer.printed.size(), 1);
-        QCOMPARE(f.printer.printed.first().printer, QStringLiteral("Office_PDF"));
+        f.printer.printers.clear();
+        f.printer.current.clear();
+        f.printer.unavailable = QStringLiteral("qevprint.so: cannot open shared object file");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            f.dialogs.QueueAnswer(AnswerOk);
+            f.action.Run();
+            QCOMPARE(f.dialogs.Count(), attempt);
+            const MessageRequest& message = f.dialogs.LastMessage();
+            QCOMPARE(message.icon, MessageIcon::Error);
+            QVERIFY2(message.text.contains(QStringLiteral("モジュール")) &&
+                         message.text.contains(f.printer.unavailable) &&
+                         !message.text.contains(QStringLiteral("プリンタが接続されていない")),
+                     qPrintable(message.text));
+        }
+        QCOMPARE(f.dialog.shown, 0);
+        QVERIFY(!f.action.Dialog());
     }
 
     // The dialog is loaded once: its list, selection and copies stay from one showing to the

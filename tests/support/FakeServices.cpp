@@ -75,12 +75,13 @@ double FakePrinterPort::PrintableWidthMm()
     return orientation == PageOrientation::Portrait ? portraitWidthMm : landscapeWidthMm;
 }
 
-bool FakePrinterPort::Print(const PrintJob& job)
+PrintResult FakePrinterPort::Print(const PrintJob& job)
 {
-    if (!printSucceeds || current.isEmpty())
-        return false;
-    printed.append({current, orientation, job});
-    return true;
+    if (!printers.contains(current))
+        return {PrintOutcome::PrinterGone, {}};
+    if (result.outcome == PrintOutcome::Printed || result.outcome == PrintOutcome::PrinterStopped)
+        printed.append({current, orientation, job});
+    return result;
 }
 
 void FakeModalRunner::RunModal(QWidget& window)

@@ -104,20 +104,23 @@ public:
         PrintJob job;
     };
 
+    QString UnavailableReason() override { return unavailable; }
     QStringList PrinterNames() override { return printers; }
     QString CurrentPrinter() override { return current; }
     bool SelectPrinter(const QString& name) override;
     void ShowPrinterSetup(const QString& name) override { setupShownFor.append(name); }
     double PrintableWidthMm() override;
     void SetOrientation(PageOrientation value) override { orientation = value; }
-    bool Print(const PrintJob& job) override;
+    // A job on an existing printer is recorded as printed unless `result` says otherwise.
+    PrintResult Print(const PrintJob& job) override;
 
+    QString unavailable;
     QStringList printers;
     QString current;
     PageOrientation orientation = PageOrientation::Portrait;
     double portraitWidthMm = 200;
     double landscapeWidthMm = 287;
-    bool printSucceeds = true;
+    PrintResult result{PrintOutcome::Printed, {}};
     QStringList setupShownFor;
     QList<Printed> printed;
 };

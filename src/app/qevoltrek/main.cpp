@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Form1.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
@@ -28,6 +29,11 @@ int main(int argc, char* argv[])
     // QApplication takes its own options (-reverse, -style ...) out of the arguments; the
     // command line that siblings pass must be read as it was given.
     const QString commandLine = qev::CommandLineText(qev::ArgumentsOf(argc, argv));
+    const QString platform = qev::DisplayPlatformFor({qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                                      qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                      qEnvironmentVariable("DISPLAY")});
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
     QApplication application(argc, argv);
     qev::CatchFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));

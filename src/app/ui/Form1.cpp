@@ -15,6 +15,7 @@
 #include "link/ProgramFamily.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
+#include "platform/ui/ClientTitleBar.h"
 #include "tools/PaletteLayout.h"
 #include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace qev {
 
@@ -62,6 +64,8 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     m_viewport->setFocus();
     QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
+
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::MinimiseAndClose);
 
     m_inputFilter = new InputFilter(
         *this, [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
@@ -278,7 +282,11 @@ void Form1::ShowPreview()
         CreatePreviewWindow();
     const Surface& map = m_editor.Canvas().Picture1();
     m_form2->SetPicture(map.TakeImage(), map.OuterSize());
-    m_form2->PrepareMaximised();
+    // Over the main window, as a modal window of it, which window managers keep together.
+    m_form2->createWinId();
+    if (QWindow* preview = m_form2->windowHandle())
+        preview->setTransientParent(window()->windowHandle());
+    m_form2->FillScreen();
     m_services.modalRunner.RunModal(*m_form2);
     m_form2.reset();
 }

@@ -2,7 +2,11 @@
 
 #include "files/ui/StretchImage.h"
 #include "platform/Colour.h"
+#include "platform/WindowFrame.h"
+#include "platform/ui/ClientTitleBar.h"
+#include "platform/ui/DialogFlags.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace qev {
@@ -11,9 +15,7 @@ namespace {
 constexpr QSize DesignInner{312, 206};
 }
 
-Form2::Form2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+Form2::Form2(QWidget* parent) : QWidget(parent, DialogFlags | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("♪ソルテア（プレビュー）"));
     setAutoFillBackground(true);
@@ -28,6 +30,7 @@ Form2::Form2(QWidget* parent)
         m_zoom.ZoomStep();
         LayoutPreview();
     });
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::Close);
 }
 
 void Form2::SetPicture(const QImage& mapImage, QSize canvasOuter)
@@ -36,18 +39,53 @@ void Form2::SetPicture(const QImage& mapImage, QSize canvasOuter)
     m_canvasOuter = canvasOuter;
 }
 
-void Form2::PrepareMaximised()
+void Form2::FillScreen()
 {
-    if (const QScreen* screen = this->screen())
-        setGeometry(screen->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Where windows cannot place themselves, the window system makes a maximised window fill
+    // the work area; the title bar drawn here offers no way out of that but the close box.
+    if (ClientTitleBar::Needed()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = ClientAreaFilling(
+        area, QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                       frame.right() - geometry().right(), frame.bottom() - geometry().bottom()));
+    if (client.size() != size() || minimumSize() != maximumSize())
+        setFixedSize(client.size());
+    if (frame.topLeft() != area.topLeft())
+        move(area.topLeft());
 }
 
 void Form2::LayoutPreview()
 {
     m_image1->hide();
-    m_image1->setGeometry(m_zoom.LayoutPreview(m_canvasOuter, size()));
+    const QRect inner = contentsRect();
+    m_image1->setGeometry(
+        m_zoom.LayoutPreview(m_canvasOuter, inner.size()).translated(inner.topLeft()));
     m_image1->show();
+}
+
+void Form2::moveEvent(QMoveEvent* event)
+{
+    // Framing the window moves it; so does a user who drags it by its title bar.
+    QWidget::moveEvent(event);
+    if (isVisible() && !ClientTitleBar::Needed())
+        FillScreen();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the preview, as it closes every other modal window of the editor.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::resizeEvent(QResizeEvent* event)

@@ -10,8 +10,9 @@ class StretchImage;
 
 // The preview window `Form2` "♪ソルテア（プレビュー）": the map image alone in `Image1`,
 // centred on the light green background, at the canvas's outer size times the zoom factor of
-// `ZoomMode` (natural, double, half; a click on the picture steps on). It is shown maximised
-// and modal; closing it ends the preview, and the main window makes a new one for the next.
+// `ZoomMode` (natural, double, half; a click on the picture steps on). It fills the screen's
+// work area and is modal; its close box or Esc ends the preview, and the main window makes a
+// new one for the next. It cannot be resized, moved, minimised or maximised.
 class Form2 : public QWidget
 {
     Q_OBJECT
@@ -21,9 +22,11 @@ public:
 
     // The picture of Image1: the map image, shown at the canvas's outer size times the zoom.
     void SetPicture(const QImage& mapImage, QSize canvasOuter);
-    // Asks for the window to open maximised, filling the screen also where no window manager
-    // maximises it.
-    void PrepareMaximised();
+    // Sizes the window to fill the work area of its screen, its frame included, and keeps it
+    // there: the frame is known only once the window system has framed the window, and the
+    // window follows it then. It is not marked maximised, so that no window manager offers to
+    // restore or maximise it.
+    void FillScreen();
 
     StretchImage* Image1() const { return m_image1; }
     int ZoomMode() const { return m_zoom.ZoomMode(); }
@@ -33,6 +36,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     StretchImage* m_image1;

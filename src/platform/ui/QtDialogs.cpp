@@ -1,10 +1,14 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/WindowFrame.h"
+#include "platform/ui/ClientTitleBar.h"
+#include "platform/ui/DialogFlags.h"
 #include "platform/ui/QtTranslations.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -58,12 +62,29 @@ QStringList NameFilters(const QString& filter)
     return filters;
 }
 
+// A message box whose title bar shows its whole title: Qt sizes the box to its text when it is
+// shown, which can leave a long title cut short.
+class TitledMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const int width = WidthForTitle(windowTitle(), font());
+        if (this->width() < width)
+            setFixedWidth(width);
+    }
+};
+
 } // namespace
 
 Answer QtDialogs::MessageBox(const MessageRequest& request)
 {
-    QMessageBox box(IconOf(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    m_parent);
+    TitledMessageBox box(IconOf(request.icon), request.title, request.text, QMessageBox::NoButton,
+                         m_parent, DialogFlags);
     struct Choice
     {
         Answer answer;
@@ -100,18 +121,28 @@ Answer QtDialogs::MessageBox(const MessageRequest& request)
         if (it.value() == escapeAnswer)
             box.setEscapeButton(it.key());
     }
+    ClientTitleBar::Install(box, ClientTitleBar::Buttons::Close);
     box.exec();
     return answers.value(box.clickedButton(), escapeAnswer);
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& initial)
 {
-    QInputDialog dialog(m_parent);
+    QInputDialog dialog(m_parent, DialogFlags);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    // One size, wide enough for the whole title: nothing in the box gains from resizing it.
+    if (QLayout* layout = dialog.layout()) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        const QMargins margins = layout->contentsMargins();
+        layout->addItem(
+            new QSpacerItem(WidthForTitle(title, dialog.font()) - margins.left() - margins.right(),
+                            0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    }
+    ClientTitleBar::Install(dialog, ClientTitleBar::Buttons::Close);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

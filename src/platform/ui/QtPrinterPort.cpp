@@ -22,8 +22,14 @@ PrinterPort* QtPrinterPort::Module()
         m_port.reset(create());
         return m_port.get();
     }
-    qWarning("printing is not available: %s", qUtf8Printable(m_library.errorString()));
+    m_loadError = m_library.errorString();
+    qWarning("printing is not available: %s", qUtf8Printable(m_loadError));
     return nullptr;
+}
+
+QString QtPrinterPort::UnavailableReason()
+{
+    return Module() ? QString() : m_loadError;
 }
 
 QStringList QtPrinterPort::PrinterNames()
@@ -64,10 +70,10 @@ void QtPrinterPort::SetOrientation(PageOrientation orientation)
         port->SetOrientation(orientation);
 }
 
-bool QtPrinterPort::Print(const PrintJob& job)
+PrintResult QtPrinterPort::Print(const PrintJob& job)
 {
     PrinterPort* port = Module();
-    return port && port->Print(job);
+    return port ? port->Print(job) : PrintResult{PrintOutcome::Failed, m_loadError};
 }
 
 } // namespace qev

@@ -2,6 +2,8 @@
 
 #include "platform/TextFont.h"
 #include "platform/WindowsKeys.h"
+#include "platform/ui/ClientTitleBar.h"
+#include "platform/ui/DialogFlags.h"
 #include "platform/ui/TypedLengthLimit.h"
 #include "print/PrintDialogModel.h"
 
@@ -39,15 +41,13 @@ QPushButton* AddButton(const QString& text, const QRect& place, QWidget* parent)
 } // namespace
 
 FormPrt::FormPrt(PrintDialogModel& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_model(model)
+    : QDialog(parent, DialogFlags | Qt::MSWindowsFixedSizeDialogHint), m_model(model)
 {
     setWindowTitle(QStringLiteral("印刷"));
     setFixedSize(InnerSize);
     setFont(MakeFont({fonts::PGothic, 9}));
     BuildControls();
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::Close);
     Bind();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -88,10 +88,8 @@ void FormPrt::BuildControls()
 
     m_commandPrt[0] = AddButton(QStringLiteral("印刷開始"), {176, 168, 81, 33}, this);
     m_commandPrt[1] = AddButton(QStringLiteral("キャンセル"), {264, 168, 81, 33}, this);
-    // Enter starts printing whichever control has the focus (Space still presses a focused
-    // button).
-    for (QPushButton* button : {m_command2, m_commandC[0], m_commandC[1], m_commandPrt[1]})
-        button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does; on any other control it
+    // presses "印刷開始".
     m_commandPrt[0]->setDefault(true);
 
     m_labelBool = new QLabel(this);
@@ -160,6 +158,14 @@ bool FormPrt::eventFilter(QObject* watched, QEvent* event)
         m_model.KeyDown(KeyCodeOf(key->key()));
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FormPrt::showEvent(QShowEvent* event)
+{
+    // Each showing starts in the printer list, where Enter starts printing, not on the button
+    // that closed the dialog last time.
+    m_comboPrt->setFocus();
+    QDialog::showEvent(event);
 }
 
 void FormPrt::reject()

@@ -2,6 +2,8 @@
 
 #include "platform/ModalRunner.h"
 #include "platform/TextFont.h"
+#include "platform/ui/ClientTitleBar.h"
+#include "platform/ui/DialogFlags.h"
 #include "tools/FillCellState.h"
 #include "tools/ui/ColourButton.h"
 #include "tools/ui/SurfaceBox.h"
@@ -26,16 +28,15 @@ constexpr std::array<QRect, 4> ToggleRects{QRect(48, 32, 65, 25), QRect(120, 64,
 } // namespace
 
 Form3::Form3(FillCellState& state, ModalRunner& runner, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_stateAlive(&state)
+    : QDialog(parent, DialogFlags | Qt::MSWindowsFixedSizeDialogHint), m_state(state),
+      m_stateAlive(&state)
 {
     setWindowTitle(QStringLiteral("塗り潰し"));
     setFixedSize(InnerSize);
     setFont(MakeFont({fonts::Gothic, 9}));
     setSizeGripEnabled(false);
     BuildControls();
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::Close);
     connect(&m_state, &FillCellState::Changed, this, &Form3::ShowState);
     ShowState();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -4,8 +4,10 @@
 #include "platform/TextFont.h"
 #include "support/EditorWindow.h"
 
+#include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 using namespace qev;
 using namespace qev::test;
@@ -50,7 +52,12 @@ private slots:
         e.fakes.modalRunner.Queue([&](QWidget& window) {
             auto& form2 = dynamic_cast<Form2&>(window);
             QCOMPARE(form2.windowTitle(), QStringLiteral("♪ソルテア（プレビュー）"));
-            QVERIFY(form2.isMaximized());
+            // The work area in full, at one size, over the main window.
+            QCOMPARE(form2.frameGeometry(), form2.screen()->availableGeometry());
+            QCOMPARE(form2.minimumSize(), form2.maximumSize());
+            QCOMPARE(form2.windowHandle()->transientParent(), f.windowHandle());
+            QVERIFY(!(form2.windowFlags() &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(form2.windowIcon().cacheKey(), f.windowIcon().cacheKey());
             StretchImage* image = form2.Image1();
             for (int click = 0; click < 4; ++click) {
@@ -63,7 +70,9 @@ private slots:
                 QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
             }
             QCOMPARE(form2.ZoomMode(), 1);
-            window.close();
+            // Esc closes it, as the close box does.
+            QTest::keyClick(&form2, Qt::Key_Escape);
+            QVERIFY(!form2.isVisible());
         });
         QTest::mouseClick(f.CommandOption(8), Qt::LeftButton);
         QCOMPARE(sizes, (QList<QSize>{{386, 322}, {772, 644}, {193, 161}, {386, 322}}));

@@ -1,3 +1,4 @@
+#include "platform/WindowFrame.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtModalRunner.h"
 #include "support/TestFiles.h"
@@ -101,6 +102,51 @@ private slots:
         dialogs.MessageBox(request);
         QCOMPARE(captions, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)"),
                                         QStringLiteral("キャンセル")}));
+    }
+
+    // Message and input boxes offer only a close box and keep one size, wide enough for the
+    // window system to show their whole title.
+    void BoxesHaveOneSizeAndTheirWholeTitle_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("title");
+        const QString caption = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
+        QTest::newRow("message box, short title") << false << QStringLiteral("印刷");
+        QTest::newRow("message box, caption") << false << caption;
+        QTest::newRow("input box, short title") << true << QStringLiteral("文字");
+        QTest::newRow("input box, caption") << true << caption;
+    }
+    void BoxesHaveOneSizeAndTheirWholeTitle()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, title);
+        QtDialogs dialogs;
+        QSize minimum;
+        QSize maximum;
+        int least = 0;
+        Qt::WindowFlags flags;
+        const auto look = [&](QDialog* box) {
+            minimum = box->minimumSize();
+            maximum = box->maximumSize();
+            least = WidthForTitle(title, box->font());
+            flags = box->windowFlags();
+            QVERIFY(box->width() >= least);
+            box->reject();
+        };
+        if (input) {
+            WhenOpen<QInputDialog>(look);
+            dialogs.InputBox(QStringLiteral("道路番号"), title, {});
+        } else {
+            WhenOpen<QMessageBox>(look);
+            MessageRequest request;
+            request.text = QStringLiteral("駅前");
+            request.title = title;
+            dialogs.MessageBox(request);
+        }
+        QCOMPARE(minimum, maximum);
+        QVERIFY(minimum.width() >= least);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     void InputBoxGivesTheTextOrNothing()

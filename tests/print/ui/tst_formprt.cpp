@@ -212,14 +212,17 @@ private slots:
     }
 
     // The ways to close the dialog: start prints the map, everything else prints nothing; the
-    // copies field is tidied either way.
+    // copies field is tidied either way. Enter presses the focused button, and "印刷開始" when
+    // the focus is on a control that is not a button.
     void StartOrCancel_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("prints");
         QTest::newRow("印刷開始") << "start" << true;
-        QTest::newRow("Enter in the copies field") << "enter" << true;
-        QTest::newRow("Enter on キャンセル") << "enter on cancel" << true;
+        QTest::newRow("Enter in the copies field") << "enter copies" << true;
+        QTest::newRow("Enter in the printer list") << "enter list" << true;
+        QTest::newRow("Enter on 印刷開始") << "enter start" << true;
+        QTest::newRow("Enter on キャンセル") << "enter cancel" << false;
         QTest::newRow("キャンセル") << "cancel" << false;
         QTest::newRow("Esc") << "esc" << false;
         QTest::newRow("close box") << "close" << false;
@@ -237,12 +240,20 @@ private slots:
             d.TextPrt()->setFocus();
             QTest::keyClicks(d.TextPrt(), QStringLiteral("2"));
             e.form->PrintDialog()->SetCopiesText(QStringLiteral("１２"));
+            const auto enterOn = [](QWidget* control) {
+                control->setFocus();
+                QTest::keyClick(control, Qt::Key_Return);
+            };
             if (how == "start")
                 QTest::mouseClick(d.CommandPrt(0), Qt::LeftButton);
-            else if (how == "enter")
-                QTest::keyClick(d.TextPrt(), Qt::Key_Return);
-            else if (how == "enter on cancel")
-                QTest::keyClick(d.CommandPrt(1), Qt::Key_Return);
+            else if (how == "enter copies")
+                enterOn(d.TextPrt());
+            else if (how == "enter list")
+                enterOn(d.ComboPrt());
+            else if (how == "enter start")
+                enterOn(d.CommandPrt(0));
+            else if (how == "enter cancel")
+                enterOn(d.CommandPrt(1));
             else if (how == "cancel")
                 QTest::mouseClick(d.CommandPrt(1), Qt::LeftButton);
             else if (how == "esc")
@@ -261,6 +272,23 @@ private slots:
             QCOMPARE(job.job.topLeftMm, QPointF(-5, 10));
             QCOMPARE(job.job.picture, e.form->State().Canvas().Picture1().TakeImage());
         }
+    }
+
+    // Enter on the other buttons presses them and leaves the dialog open.
+    void EnterOnAButtonThatKeepsTheDialogOpen()
+    {
+        PrintingEditor e;
+        e.Print([](FormPrt& d) {
+            for (QPushButton* button : {d.Command2(), d.CommandC(0), d.CommandC(0)}) {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+                QVERIFY(d.isVisible());
+            }
+            QCOMPARE(d.TextPrt()->text(), QStringLiteral("3"));
+            d.CommandPrt(1)->click();
+        });
+        QCOMPARE(e.fakes.printerPort.setupShownFor, QStringList{QStringLiteral("PDF")});
+        QVERIFY(e.Printed().isEmpty());
     }
 
     void ChosenPrinterIsRememberedAndUsedEvenAfterCancel()

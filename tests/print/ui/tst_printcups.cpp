@@ -238,38 +238,89 @@ private slots:
         QVERIFY(!Landscape(FirstPage(e.PrintAndWait(QStringLiteral("Office_PDF")))));
     }
 
-    // A printer that is removed while the dialog is open, or between two jobs: the job is
-    // dropped without a word (not sent to another printer), and once the printer is back the
-    // next job prints on it.
-    void APrinterThatVanishesDropsTheJobAndTheNextOneWorks()
+    // A printer removed while the dialog is open or between two jobs, a queue that refuses
+    // jobs and a stopped one: each is told in a message that names the printer and the trouble,
+    // no job goes to another printer, and once the queue is back the next job prints there. A
+    // stopped printer keeps the job and prints it when it is started again.
+    void QueueTroubleIsToldAndTheNextJobWorks_data()
     {
+        QTest::addColumn<QStringList>("breakQueue"); // a command, then its arguments
+        QTest::addColumn<QStringList>("mendQueue");
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("keepsJob");
+        const QString printer = QStringLiteral("Office_PDF");
+        const QStringList remove{QStringLiteral("lpadmin"), QStringLiteral("-x"), printer};
+        const QStringList restore{
+            QStringLiteral("lpadmin"), QStringLiteral("-p"),        printer,
+            QStringLiteral("-v"),      QStringLiteral("capture:/"), QStringLiteral("-E"),
+            QStringLiteral("-m"),      QStringLiteral("raw")};
+        QTest::newRow("removed while the dialog is open")
+            << remove << restore << true << "見つからない" << false;
+        QTest::newRow("removed between jobs")
+            << remove << restore << false << "見つからない" << false;
+        QTest::newRow("refusing jobs")
+            << QStringList{QStringLiteral("cupsreject"), QStringLiteral("-r"),
+                           QStringLiteral("toner low"), printer}
+            << QStringList{QStringLiteral("cupsaccept"), printer} << true << "受け付けていない"
+            << false;
+        QTest::newRow("stopped") << QStringList{QStringLiteral("cupsdisable"), printer}
+                                 << QStringList{QStringLiteral("cupsenable"), printer} << false
+                                 << "停止しています" << true;
+    }
+    void QueueTroubleIsToldAndTheNextJobWorks()
+    {
+        QFETCH(QStringList, breakQueue);
+        QFETCH(QStringList, mendQueue);
+        QFETCH(bool, whileOpen);
+        QFETCH(QString, says);
+        QFETCH(bool, keepsJob);
+        const auto run = [](const QStringList& command) {
+            return Run(command.first(), command.mid(1));
+        };
         PrintingEditor e;
         e.SetMap(4, 4);
-        const QStringList remove{QStringLiteral("-x"), QStringLiteral("Office_PDF")};
-        const QStringList restore{QStringLiteral("-p"), QStringLiteral("Office_PDF"),
-                                  QStringLiteral("-v"), QStringLiteral("capture:/"),
-                                  QStringLiteral("-E"), QStringLiteral("-m"),
-                                  QStringLiteral("raw")};
         const auto guard =
-            qScopeGuard([&] { QProcess::execute(QStringLiteral("lpadmin"), restore); });
+            qScopeGuard([&] { QProcess::execute(mendQueue.first(), mendQueue.mid(1)); });
+        // The first showing chooses the printer, which stays chosen for the second.
+        e.PrintAndWait(QStringLiteral("Office_PDF"), ChooseOfficePdf);
         const QStringList before = Documents();
+        if (!whileOpen)
+            run(breakQueue);
+        e.fakes.dialogs.QueueAnswer(AnswerOk);
         e.Print([&](FormPrt& d) {
-            ChooseOfficePdf(d);
-            Run(QStringLiteral("lpadmin"), remove);
+            if (whileOpen)
+                run(breakQueue);
             d.CommandPrt(0)->click();
         });
-        Run(QStringLiteral("lpadmin"), restore);
-        e.PrintAndWait(QStringLiteral("Office_PDF"));
+        QCOMPARE(e.fakes.dialogs.Count(), 1);
+        const QString text = e.fakes.dialogs.LastMessage().text;
+        QVERIFY2(text.contains(QStringLiteral("「Office_PDF」")) && text.contains(says),
+                 qPrintable(text));
+        if (breakQueue.first() == QStringLiteral("cupsreject"))
+            QVERIFY2(text.contains(QStringLiteral("toner low")), qPrintable(text));
+        QCOMPARE(Documents(), before);
 
-        Run(QStringLiteral("lpadmin"), remove);
-        e.Print([](FormPrt& d) { d.CommandPrt(0)->click(); });
-        Run(QStringLiteral("lpadmin"), restore);
+        run(mendQueue);
+        if (keepsJob) {
+            QTRY_COMPARE_WITH_TIMEOUT(Documents().size(), before.size() + 1, 30000);
+        }
         e.PrintAndWait(QStringLiteral("Office_PDF"));
-
-        QCOMPARE(e.fakes.dialogs.Count(), 0);
+        QCOMPARE(e.fakes.dialogs.Count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty(),
                                  30000);
-        QCOMPARE(Documents().size(), before.size() + 2);
+        QCOMPARE(Documents().size(), before.size() + (keepsJob ? 2 : 1));
+    }
+
+    // Without the printing module nothing can be printed, and the message says that, not that
+    // there is no printer.
+    void WithoutTheModuleTheMessageSaysSo()
+    {
+        TestFolders folders;
+        QtPrinterPort port(folders.Root()); // a folder without the module
+        QVERIFY(port.PrinterNames().isEmpty());
+        QVERIFY(port.UnavailableReason().contains(QStringLiteral("qevprint.so")));
+        QCOMPARE(port.Print(PrintJob{}).outcome, PrintOutcome::Failed);
     }
 };
 

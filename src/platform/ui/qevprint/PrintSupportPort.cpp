@@ -1,6 +1,7 @@
 #include "platform/ui/qevprint/PrintSupportPort.h"
 
 #include "platform/ui/PrintModule.h"
+#include "platform/ui/qevprint/CupsQueue.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -30,6 +31,11 @@ bool Exists(const QString& name)
 PrintSupportPort::PrintSupportPort() = default;
 
 PrintSupportPort::~PrintSupportPort() = default;
+
+QString PrintSupportPort::UnavailableReason()
+{
+    return {};
+}
 
 QStringList PrintSupportPort::PrinterNames()
 {
@@ -80,51 +86,65 @@ void PrintSupportPort::SetOrientation(PageOrientation orientation)
                                         : QPageLayout::Portrait);
 }
 
-bool PrintSupportPort::Print(const PrintJob& job)
+PrintResult PrintSupportPort::Print(const PrintJob& job)
 {
     const QString name = CurrentPrinter();
     // A printer that has gone since it was chosen: the printing system would quietly hand
     // the job to its default printer instead.
-    if (!Exists(name)) {
+    const QueueState queue = name.isEmpty() ? QueueState() : ReadQueueState(name);
+    if (!queue.exists || !Exists(name)) {
         Drop(name);
-        return false;
+        return {PrintOutcome::PrinterGone, {}};
     }
+    if (!queue.acceptingJobs)
+        return {PrintOutcome::Refused, queue.message};
     QPrinter* printer = Current();
     if (!printer || job.picture.isNull())
-        return false;
-    printer->setDocName(job.documentName);
-    printer->setColorMode(QPrinter::Color);
-    printer->setCopyCount(1);
-    printer->setFullPage(false);
+        return {PrintOutcome::Failed, {}};
+    if (!Paint(*printer, job)) {
+        Drop(name);
+        return {PrintOutcome::Failed, {}};
+    }
+    PrintResult result = LastRequestResult();
+    if (result.outcome == PrintOutcome::Printed) {
+        const QueueState after = ReadQueueState(name);
+        if (after.stopped)
+            result = {PrintOutcome::PrinterStopped, after.message};
+    } else {
+        Drop(name);
+    }
+    return result;
+}
+
+bool PrintSupportPort::Paint(QPrinter& printer, const PrintJob& job)
+{
+    printer.setDocName(job.documentName);
+    printer.setColorMode(QPrinter::Color);
+    printer.setCopyCount(1);
+    printer.setFullPage(false);
 
     QPainter painter;
-    if (!painter.begin(printer)) {
-        Drop(name);
+    if (!painter.begin(&printer))
         return false;
-    }
     // Millimetres from the top-left corner of the printable area. The picture keeps its
     // pixels sharp: no smoothing when the printer's dots are finer, and stored losslessly
     // (the document would otherwise carry it as a JPEG).
-    const double dotsPerMm = printer->resolution() / 25.4;
+    const double dotsPerMm = printer.resolution() / 25.4;
     painter.scale(dotsPerMm, dotsPerMm);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     const QRectF place(job.topLeftMm, QSizeF(job.picture.size()) * MmPerPixel);
     const int pages = std::clamp(job.pages, 1, MaxPages);
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer->newPage()) {
-            printer->abort();
+        if (page > 0 && !printer.newPage()) {
+            printer.abort();
             painter.end();
-            Drop(name);
             return false;
         }
         painter.drawImage(place, job.picture);
     }
-    if (!painter.end()) {
-        Drop(name);
-        return false;
-    }
-    return true;
+    // Ending the document hands it to the printing system.
+    return painter.end();
 }
 
 QPrinter* PrintSupportPort::PrinterFor(const QString& name)

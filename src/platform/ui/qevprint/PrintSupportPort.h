@@ -19,15 +19,20 @@ public:
     PrintSupportPort();
     ~PrintSupportPort() override;
 
+    QString UnavailableReason() override;
     QStringList PrinterNames() override;
     QString CurrentPrinter() override;
     bool SelectPrinter(const QString& name) override;
     void ShowPrinterSetup(const QString& name) override;
     double PrintableWidthMm() override;
     void SetOrientation(PageOrientation orientation) override;
-    bool Print(const PrintJob& job) override;
+    // Checks the printer's queue before and after: a printer that has gone or refuses jobs
+    // gets no job, and one that is stopped is reported as keeping the job waiting.
+    PrintResult Print(const PrintJob& job) override;
 
 private:
+    // Draws the job's pages and ends the document; false when the printer failed.
+    static bool Paint(QPrinter& printer, const PrintJob& job);
     // The QPrinter for a printer that exists, made on first use; null for any other name.
     QPrinter* PrinterFor(const QString& name);
     QPrinter* Current();

@@ -40,7 +40,9 @@ set(recommends
     # Qt's Japanese texts for the standard dialogs (open file, colour, page set-up)
     qt6-translations-l10n
     # opening the manual, the home page and exported PNG files with the desktop's programs
-    xdg-utils)
+    xdg-utils
+    # running on Wayland itself in a session without X11
+    qt6-wayland)
 set(suggests
     # printing goes through CUPS; a paint program takes the PNG export to edit
     cups "kolourpaint | pinta | mtpaint | gimp")

@@ -107,6 +107,8 @@ void Form1::BuildControls()
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
     }
+    m_hScroll1->setAccessibleName(QStringLiteral("地図の横スクロール"));
+    m_vScroll1->setAccessibleName(QStringLiteral("地図の縦スクロール"));
     m_hScroll1->setGeometry(232, 544, 537, layout::ScrollBarThickness);
     m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
 

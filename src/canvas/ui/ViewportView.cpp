@@ -52,6 +52,7 @@ QPoint Floor(QPointF p)
 ViewportView::ViewportView(MapCanvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("地図"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);

@@ -39,6 +39,13 @@ void FilePanel::BuildControls()
     m_textAlb->setGeometry(24, 296, 193, 18);
     m_textAlb->installEventFilter(this);
     m_command1[0]->setGeometry(232, 288, 57, 33);
+
+    m_fileAlb->setAccessibleName(QStringLiteral("ファイル一覧"));
+    m_textAlb->setAccessibleName(m_labelM->text());
+    // Tab goes as the panel reads: the list, 削除 beside it, the name field, then 開く or 保存.
+    setTabOrder(m_fileAlb, m_command1[1]);
+    setTabOrder(m_command1[1], m_textAlb);
+    setTabOrder(m_textAlb, m_command1[0]);
 }
 
 void FilePanel::BindModel()

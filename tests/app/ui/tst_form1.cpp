@@ -16,6 +16,7 @@
 #include "tools/ui/PaletteFrame.h"
 #include "tools/ui/SheetStripView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qev;
@@ -103,12 +105,21 @@ private slots:
         QTest::newRow("20") << 20 << QStringLiteral("閉じる");
         QTest::newRow("21") << 21 << QStringLiteral("閉じる");
     }
+    // Assistive technology sees each image as a button named by its tooltip that it can press.
     void ToolbarImagesHaveTheirTooltips()
     {
         QFETCH(int, index);
         QFETCH(QString, tooltip);
         Window e;
-        QCOMPARE(e.form->CommandOption(index)->toolTip(), tooltip);
+        ToolbarImage* image = e.form->CommandOption(index);
+        QCOMPARE(image->toolTip(), tooltip);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
+        QCOMPARE(accessible->text(QAccessible::Name), tooltip);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        image->disconnect(e.form.get()); // only whether it is pressed counts here
+        QSignalSpy clicked(image, &ToolbarImage::Clicked);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
     }
 
     void StartUpPreparesFoldersAndTheChannel()

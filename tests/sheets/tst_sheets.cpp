@@ -62,7 +62,7 @@ QMap<int, QString> AreaTitles(const QString& manual, const QString& sheetName)
     if (start < 0 || end < 0)
         return {};
     static const QRegularExpression area(QStringLiteral(
-        R"re(<area shape="rect" coords="(\d+),(\d+),(\d+),(\d+)"[^>]* title="([^"]*)")re"));
+        "<area shape=\"rect\" coords=\"(\\d+),(\\d+),(\\d+),(\\d+)\"[^>]* title=\"([^\"]*)\""));
     QMap<int, QString> titles;
     for (const QRegularExpressionMatch& m : area.globalMatch(manual.mid(start, end - start))) {
         const int x = m.captured(1).toInt();

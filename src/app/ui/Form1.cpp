@@ -241,6 +241,8 @@ void Form1::ConnectPanels()
     connect(&m_editor.PanelState(), &Panels::Changed, this, [this](PanelId id) {
         Panel* panel = id == PanelId::File ? m_filePanel : m_settingsPanel;
         panel->setVisible(m_editor.PanelState().IsOpen(id));
+        // With a panel open the focus may lie in it; the canvas then shows when it has it.
+        m_viewport->SetFocusRingShown(m_editor.PanelState().AnyOpen());
     });
 }
 

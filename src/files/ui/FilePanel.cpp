@@ -21,15 +21,20 @@ FilePanel::FilePanel(FilePanelModel& model, QWidget* parent) : QWidget(parent), 
 
 void FilePanel::BuildControls()
 {
+    // Created in reading order, which is the order Tab takes: the list, 削除 beside it, the
+    // name field, then 開く or 保存.
     m_labelAlb = new QLabel(QStringLiteral("*"), this);
     m_labelAlb->move(24, 56);
 
     m_fileAlb = new QListWidget(this);
     m_fileAlb->setFont(MakeFont({fonts::PGothic, 12}));
     m_fileAlb->setGeometry(24, 72, 193, 198);
+    m_fileAlb->setAccessibleName(QStringLiteral("ファイル一覧"));
+    // The style marks the focus only on the list's current item, which an empty list lacks.
+    m_fileAlb->setStyleSheet(
+        QStringLiteral("QListWidget:focus { border: 1px solid palette(highlight); }"));
 
-    m_command1 = {new QPushButton(m_model.ActionCaption(), this),
-                  new QPushButton(QStringLiteral("削除"), this)};
+    m_command1[1] = new QPushButton(QStringLiteral("削除"), this);
     m_command1[1]->setGeometry(232, 72, 57, 33);
 
     m_labelM = new QLabel(QStringLiteral("ファイル名"), this);
@@ -37,15 +42,11 @@ void FilePanel::BuildControls()
     m_labelM->move(24, 280);
     m_textAlb = new QLineEdit(this);
     m_textAlb->setGeometry(24, 296, 193, 18);
-    m_textAlb->installEventFilter(this);
-    m_command1[0]->setGeometry(232, 288, 57, 33);
-
-    m_fileAlb->setAccessibleName(QStringLiteral("ファイル一覧"));
     m_textAlb->setAccessibleName(m_labelM->text());
-    // Tab goes as the panel reads: the list, 削除 beside it, the name field, then 開く or 保存.
-    setTabOrder(m_fileAlb, m_command1[1]);
-    setTabOrder(m_command1[1], m_textAlb);
-    setTabOrder(m_textAlb, m_command1[0]);
+    m_textAlb->installEventFilter(this);
+
+    m_command1[0] = new QPushButton(m_model.ActionCaption(), this);
+    m_command1[0]->setGeometry(232, 288, 57, 33);
 }
 
 void FilePanel::BindModel()

@@ -265,6 +265,43 @@ private slots:
         QVERIFY(f.Picture4()->hasFocus());
     }
 
+    // With both panels open, Tab goes through their controls as they read, then to the canvas,
+    // which shows the focus with a ring round the map; without a panel it needs none.
+    void TabGoesThroughThePanelsAndTheCanvasShowsTheFocus()
+    {
+        Window e;
+        Form1& f = *e.form;
+        const auto ringShown = [&f] {
+            const QPoint origin = f.Picture4()->CanvasOrigin();
+            const QImage shot = f.Picture4()->grab().toImage();
+            return shot.pixel(origin.x() - 3, origin.y() + 40) ==
+                   f.Picture4()->palette().color(QPalette::Highlight).rgb();
+        };
+        QVERIFY(!ringShown());
+
+        f.ClickCommandOption(0);
+        f.ShowFilePanel(10); // the focus goes to the name field
+        FilePanel* files = f.FileControls();
+        SettingsPanel* settings = f.SettingsPanelM1();
+        const QList<QWidget*> expected{
+            files->Command1(0),    settings->ComboFont(), settings->Text1(0), settings->Text1(1),
+            settings->TextIchi(0), settings->TextIchi(1), f.Picture4(),       files->FileAlb(),
+            files->Command1(1),    files->TextAlb()};
+        QList<QWidget*> order;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            e.Type(Qt::Key_Tab);
+            order.append(QApplication::focusWidget());
+            QCOMPARE(ringShown(), order.last() == f.Picture4());
+        }
+        QCOMPARE(order, expected);
+
+        f.FocusCanvas();
+        QVERIFY(ringShown());
+        f.ClickCommandOption(20);
+        f.ClickCommandOption(21);
+        QVERIFY(!ringShown());
+    }
+
     // The dark title bar lies inside the panel's frame: the frame line shows all round.
     void PanelTitleBarsLeaveTheFrameWhole()
     {

@@ -43,7 +43,7 @@ QString namesTable(const Sheet& sheet)
 {
     QString out = QStringLiteral("<table class=\"cellnames\">\n<caption>%1（%2）</caption>\n"
                                  "<thead><tr><th>行</th>")
-                      .arg(sheet.fileName(), sheet.title().toHtmlEscaped());
+                      .arg(sheet.title().toHtmlEscaped(), sheet.fileName());
     for (int c = 1; c <= kColumns; ++c) {
         out += QStringLiteral("<th>%1</th>").arg(c);
     }

@@ -30,9 +30,6 @@ void FilePanel::BuildControls()
     m_fileAlb->setFont(MakeFont({fonts::PGothic, 12}));
     m_fileAlb->setGeometry(24, 72, 193, 198);
     m_fileAlb->setAccessibleName(QStringLiteral("ファイル一覧"));
-    // The style marks the focus only on the list's current item, which an empty list lacks.
-    m_fileAlb->setStyleSheet(
-        QStringLiteral("QListWidget:focus { border: 1px solid palette(highlight); }"));
 
     m_command1[1] = new QPushButton(QStringLiteral("削除"), this);
     m_command1[1]->setGeometry(232, 72, 57, 33);
@@ -98,6 +95,12 @@ void FilePanel::showEvent(QShowEvent* event)
     // The labels size themselves to their text when the panel is shown, not at start.
     m_labelAlb->adjustSize();
     m_labelM->adjustSize();
+    // The style marks the list's focus only on its current item, which an empty list lacks;
+    // a frame in the focus colour shows it. Set on the first showing, so that start-up
+    // parses no style sheet.
+    if (m_fileAlb->styleSheet().isEmpty())
+        m_fileAlb->setStyleSheet(
+            QStringLiteral("QListWidget:focus { border: 1px solid palette(highlight); }"));
     QWidget::showEvent(event);
 }
 

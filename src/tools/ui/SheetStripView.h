@@ -16,7 +16,7 @@ class ToolSheet;
 // double-click places once and undo can take it back; a quick second click on another cell,
 // or after a key was pressed (click a tile, Right, click it again), is a click of its own.
 // The cell under the pointer gives its name as the tooltip and as the strip's accessible
-// name, so that a screen reader hears what the pointer is over.
+// name (whose change Qt announces), so that a screen reader hears what the pointer is over.
 class SheetStripView : public QWidget
 {
     Q_OBJECT

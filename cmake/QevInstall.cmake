@@ -1,7 +1,7 @@
 # `cmake --install BUILD --prefix P` lays the editor out as desktop software:
 #
 #   P/lib/qevoltrek/        the program folder: qevoltrek, qesendkey, qevprint.so, the tile
-#                           sheets, the manual and its pictures. The editor takes its program
+#                           sheets and their cell names, the manual and its pictures. The editor takes its program
 #                           folder from where its executable lies, so the settings folder of
 #                           an installed editor is $XDG_CONFIG_HOME/qevoltrek.
 #   P/bin/qevoltrek         a launcher that starts the editor in the program folder
@@ -20,10 +20,12 @@ file(MAKE_DIRECTORY ${packaging_out})
 
 install(TARGETS qevoltrek qesendkey RUNTIME DESTINATION ${QEV_PROGRAM_FOLDER})
 install(TARGETS qevprint LIBRARY DESTINATION ${QEV_PROGRAM_FOLDER})
-install(FILES ${QEV_BIN_DIR}/amapiconA0.bmp ${QEV_BIN_DIR}/amapiconA1.bmp
-              ${QEV_BIN_DIR}/amapiconA2.bmp ${QEV_BIN_DIR}/amapiconA3.bmp
-              ${QEV_BIN_DIR}/amapiconB0.bmp ${QEV_BIN_DIR}/voltrek.htm
-        DESTINATION ${QEV_PROGRAM_FOLDER})
+# Each sheet with the names of its cells (the palette's tooltips).
+foreach(sheet A0 A1 A2 A3 B0)
+  install(FILES ${QEV_BIN_DIR}/amapicon${sheet}.bmp ${QEV_BIN_DIR}/amapicon${sheet}.txt
+          DESTINATION ${QEV_PROGRAM_FOLDER})
+endforeach()
+install(FILES ${QEV_BIN_DIR}/voltrek.htm DESTINATION ${QEV_PROGRAM_FOLDER})
 install(DIRECTORY ${QEV_BIN_DIR}/voltrek_img DESTINATION ${QEV_PROGRAM_FOLDER})
 
 install(PROGRAMS ${desktop_dir}/launcher.sh DESTINATION bin RENAME qevoltrek)

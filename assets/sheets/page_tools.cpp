@@ -461,10 +461,9 @@ Sheet buildToolSheet()
     for (const ToolSymbol& sym : toolSymbols()) {
         add(px::haloed(sym.draw, pal::white, 2), sym.name);
     }
-    s.put(kFillTool, makeTile(pal::white, fillTool), QStringLiteral("[ツール] 塗りつぶし"));
-    s.put(kPictureTool, makeTile(pal::white, pictureTool),
-          QStringLiteral("[ツール] 画像の取り込み"));
-    s.put(kTextTool, makeTile(pal::white, textTool), QStringLiteral("[ツール] 文字"));
+    s.put(kFillTool, makeTile(pal::white, fillTool), QStringLiteral("塗り潰し"));
+    s.put(kPictureTool, makeTile(pal::white, pictureTool), QStringLiteral("画像読込"));
+    s.put(kTextTool, makeTile(pal::white, textTool), QStringLiteral("文字"));
 
     // Rows 8-9: route lines that follow the road pieces.
     const struct

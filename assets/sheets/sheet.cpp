@@ -3,6 +3,8 @@
 #include "palette.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTransform>
 
@@ -79,12 +81,12 @@ QImage mirrored(const QImage& cell)
 Sheet::Sheet(QString fileName, QString title, int rows, QColor blank)
     : fileName_(std::move(fileName)), title_(std::move(title)), rows_(rows),
       image_(kColumns * kCell, rows * kCell, QImage::Format_RGB32),
-      labels_(static_cast<size_t>(rows * kColumns))
+      names_(static_cast<size_t>(rows * kColumns))
 {
     image_.fill(blank);
 }
 
-void Sheet::put(int index, const QImage& cell, const QString& label)
+void Sheet::put(int index, const QImage& cell, const QString& name)
 {
     Q_ASSERT(index >= 0 && index < rows_ * kColumns);
     Q_ASSERT(cell.width() == kCell && cell.height() == kCell);
@@ -93,13 +95,14 @@ void Sheet::put(int index, const QImage& cell, const QString& label)
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(col * kCell, row * kCell, cell.convertToFormat(QImage::Format_RGB32));
-    labels_[static_cast<size_t>(index)] = label;
+    Q_ASSERT(!name.contains(QLatin1Char('\n')));
+    names_[static_cast<size_t>(index)] = name;
     next_ = index + 1;
 }
 
-void Sheet::add(const QImage& cell, const QString& label)
+void Sheet::add(const QImage& cell, const QString& name)
 {
-    put(next_, cell, label);
+    put(next_, cell, name);
 }
 
 void Sheet::newRow()
@@ -109,10 +112,25 @@ void Sheet::newRow()
     }
 }
 
+QString Sheet::namesFileName() const
+{
+    return QFileInfo(fileName_).completeBaseName() + QStringLiteral(".txt");
+}
+
 bool Sheet::save(const QString& folder) const
 {
-    return image_.convertToFormat(QImage::Format_RGB32)
-        .save(QDir(folder).filePath(fileName_), "BMP");
+    const QDir dir(folder);
+    if (!image_.convertToFormat(QImage::Format_RGB32).save(dir.filePath(fileName_), "BMP")) {
+        return false;
+    }
+    QString text;
+    for (const QString& name : names_) {
+        text += name + QLatin1Char('\n');
+    }
+    const QByteArray bytes = text.toUtf8();
+    QFile names(dir.filePath(namesFileName()));
+    return names.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           names.write(bytes) == bytes.size() && names.flush();
 }
 
 QString Sheet::layoutMarkdown() const
@@ -125,7 +143,7 @@ QString Sheet::layoutMarkdown() const
         out += QStringLiteral("| %1 |").arg(r);
         for (int c = 0; c < kColumns; ++c) {
             const int index = r * kColumns + c;
-            const QString& l = labels_[static_cast<size_t>(index)];
+            const QString& l = names_[static_cast<size_t>(index)];
             const QString number = numbered_ ? QStringLiteral("%1: ").arg(index) : QString();
             out += QLatin1Char(' ') + number + (l.isEmpty() ? QStringLiteral("-") : l) +
                    QStringLiteral(" |");

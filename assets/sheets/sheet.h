@@ -39,25 +39,32 @@ class Sheet
 public:
     Sheet(QString fileName, QString title, int rows, QColor blank);
 
-    // Places a cell at index (row * kColumns + column) with a short label.
-    void put(int index, const QImage& cell, const QString& label);
+    // Places a cell at index (row * kColumns + column) with its short name, which the editor
+    // shows over the cell and the manual lists beside the sheet's picture.
+    void put(int index, const QImage& cell, const QString& name);
     // Places a cell at the next free index.
-    void add(const QImage& cell, const QString& label);
+    void add(const QImage& cell, const QString& name);
     // Moves the next free index to the start of the next row unless already there.
     void newRow();
     // Moves the next free index to `index`.
     void moveTo(int index) { next_ = index; }
-    // Makes the layout show each cell's index before its label (the tool sheet's cells are
+    // Makes the layout show each cell's index before its name (the tool sheet's cells are
     // known by their index).
     void numberCells() { numbered_ = true; }
 
     int rows() const { return rows_; }
     const QString& fileName() const { return fileName_; }
+    const QString& title() const { return title_; }
     const QImage& image() const { return image_; }
+    // Name of the cell at `index`; empty for a cell that holds nothing.
+    const QString& name(int index) const { return names_.at(static_cast<size_t>(index)); }
+    // The names file beside the bitmap: amapiconA0.bmp -> amapiconA0.txt.
+    QString namesFileName() const;
 
-    // Writes the sheet as a 24-bit BMP into `folder`.
+    // Writes the sheet as a 24-bit BMP into `folder` and its names file beside it: UTF-8,
+    // one line per cell in index order, an empty line for a cell without a name.
     bool save(const QString& folder) const;
-    // The layout as a Markdown table: one line per row, labels per column.
+    // The layout as a Markdown table: one line per row, names per column.
     QString layoutMarkdown() const;
 
 private:
@@ -65,7 +72,7 @@ private:
     QString title_;
     int rows_;
     QImage image_;
-    std::vector<QString> labels_;
+    std::vector<QString> names_;
     int next_ = 0;
     bool numbered_ = false;
 };

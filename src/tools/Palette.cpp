@@ -36,12 +36,12 @@ QString Palette::ToolSheetFile() const
     return m_programFolder + QStringLiteral("/amapiconB0.bmp");
 }
 
-void Palette::LoadSheet(Surface& sheet, const QString& path, QSize standIn)
+bool Palette::LoadSheet(Surface& sheet, const QString& path, QSize standIn)
 {
     const LoadedPicture loaded = LoadPictureFile(path);
     if (loaded.Ok()) {
         sheet.SetPicture(loaded.picture);
-        return;
+        return true;
     }
     // Nothing to show: the sheet's background stands in for the missing bitmap.
     QImage blank(standIn, QImage::Format_RGB32);
@@ -52,15 +52,33 @@ void Palette::LoadSheet(Surface& sheet, const QString& path, QSize standIn)
         m_problems.append(loaded.error);
         emit SheetProblem();
     }
+    return false;
 }
 
 void Palette::LoadAtStart()
 {
     m_page = 0;
-    LoadSheet(m_pictureA, PageFile(0), StandInPage);
-    LoadSheet(m_pictureB, ToolSheetFile(), StandInToolSheet);
+    m_pageLoaded = LoadSheet(m_pictureA, PageFile(0), StandInPage);
+    m_toolsLoaded = LoadSheet(m_pictureB, ToolSheetFile(), StandInToolSheet);
     m_toolSheetTop = m_pictureA.Height();
     emit PageChanged();
+}
+
+QString Palette::CellName(PaletteSheet sheet, QPoint cell) const
+{
+    const bool page = sheet == PaletteSheet::Page;
+    if (!(page ? m_pageLoaded : m_toolsLoaded))
+        return {};
+    const Surface& bitmap = page ? m_pictureA : m_pictureB;
+    const int columns = bitmap.Width() / CellSize;
+    const int rows = (bitmap.Height() + CellSize - 1) / CellSize;
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= columns || cell.y() >= rows)
+        return {};
+    const QString file = page ? PageFile(m_page) : ToolSheetFile();
+    auto names = m_names.constFind(file);
+    if (names == m_names.cend())
+        names = m_names.insert(file, SheetNames::ForSheet(file));
+    return names->Name(cell.y() * columns + cell.x());
 }
 
 QStringList Palette::TakeProblems()
@@ -121,11 +139,11 @@ void Palette::SelectNextTile()
 
 void Palette::NextPage()
 {
-    m_page = m_page + 1 > 3 ? 0 : m_page + 1;
+    m_page = m_page + 1 >= PageCount ? 0 : m_page + 1;
     // A missing page keeps page 0's height, so that it ends where the tool sheet begins.
     const QSize standIn =
         m_toolSheetTop > 0 ? QSize(StandInPage.width(), m_toolSheetTop) : StandInPage;
-    LoadSheet(m_pictureA, PageFile(m_page), standIn);
+    m_pageLoaded = LoadSheet(m_pictureA, PageFile(m_page), standIn);
     emit PageChanged();
 }
 
@@ -140,6 +158,11 @@ void Palette::SetScrollValue(int value)
 {
     m_scrollValue = std::clamp(value, 0, m_scrollMaximum);
     emit ScrollChanged();
+}
+
+QString PageNumberText(int page)
+{
+    return QStringLiteral("ページ %1 / %2").arg(page + 1).arg(Palette::PageCount);
 }
 
 } // namespace qev

@@ -2,7 +2,9 @@
 
 #include "canvas/TileStepper.h"
 #include "platform/Surface.h"
+#include "tools/SheetNames.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QSet>
@@ -11,6 +13,13 @@
 namespace qev {
 
 class MapCanvas;
+
+// The two sheets of the palette strip.
+enum class PaletteSheet
+{
+    Page,  // the tile sheet page shown
+    Tools, // the tool sheet beneath it
+};
 
 // The tile palette: the page of the tile sheet shown (`PictureA`, pages 0 to 3), the tool sheet
 // beneath it (`PictureB`), the selected tile (`PaletteCol`, `PaletteRow`) with its marker
@@ -23,6 +32,8 @@ class Palette : public QObject, public TileStepper
 public:
     // Size of the strip that holds both sheets: 6 x 28 cells.
     static constexpr QSize ContainerSize{192, 896};
+    // Pages of the tile sheet, 0 to 3.
+    static constexpr int PageCount = 4;
 
     Palette(MapCanvas& canvas, QString programFolder);
 
@@ -64,6 +75,12 @@ public:
     QString PageFile(int page) const;
     QString ToolSheetFile() const;
 
+    // The name of a cell (column, row) of the page shown or of the tool sheet, from the names
+    // file beside the sheet's bitmap, read when a name of that sheet is first asked for.
+    // Empty when the cell has no name, lies outside the sheet, or the sheet's bitmap could not
+    // be read (its stand-in shows no cells).
+    QString CellName(PaletteSheet sheet, QPoint cell) const;
+
 signals:
     void PageChanged();
     void MarkerMoved();
@@ -72,7 +89,8 @@ signals:
     void SheetProblem();
 
 private:
-    void LoadSheet(Surface& sheet, const QString& path, QSize standIn);
+    // Shows the sheet's bitmap, or a blank stand-in of that size; false for the stand-in.
+    bool LoadSheet(Surface& sheet, const QString& path, QSize standIn);
 
     MapCanvas& m_canvas;
     QString m_programFolder;
@@ -88,6 +106,12 @@ private:
     int m_scrollMaximum = 0;
     QStringList m_problems;
     QSet<QString> m_reported;
+    bool m_pageLoaded = false;
+    bool m_toolsLoaded = false;
+    mutable QHash<QString, SheetNames> m_names; // by sheet file, read on first use
 };
+
+// How the page button names the page shown: "ページ 1 / 4" for page 0 ... "ページ 4 / 4".
+QString PageNumberText(int page);
 
 } // namespace qev

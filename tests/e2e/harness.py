@@ -38,8 +38,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN_SIZE = (1280, 1024)
 
 # Files that make up the program folder when the editor is run from a copy of it.
-PROGRAM_FILES = ("qevoltrek", "qesendkey", "qevprint.so", "amapiconA0.bmp", "amapiconA1.bmp",
-                 "amapiconA2.bmp", "amapiconA3.bmp", "amapiconB0.bmp", "voltrek.htm")
+PROGRAM_FILES = ("qevoltrek", "qesendkey", "qevprint.so", "voltrek.htm") + tuple(
+    "amapicon%s.%s" % (sheet, kind) for sheet in ("A0", "A1", "A2", "A3", "B0")
+    for kind in ("bmp", "txt"))
 
 
 def _end_with_parent():

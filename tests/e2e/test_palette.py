@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The tile palette in the real window: clicking tiles, stepping through them with keys,
 double-clicking the map, paging, scrolling with the wheel and laying overlay tiles from
-the tool sheet. Every placement is checked pixel for pixel against the sheet files."""
+the tool sheet. Every placement is checked pixel for pixel against the sheet files. Resting
+the pointer on a cell or on the page button shows a tooltip."""
 
 import os
 import sys
@@ -12,6 +13,41 @@ import harness  # noqa: E402
 import mapview as mv  # noqa: E402
 
 PAGES = ["amapiconA%d.bmp" % page for page in range(4)]
+
+
+def tooltips(editor):
+    """The editor's visible windows other than its main window (its tooltips)."""
+    result = editor.run(["xdotool", "search", "--onlyvisible", "--pid",
+                         str(editor.process.pid)], check=False)
+    return [int(window) for window in result.stdout.split() if int(window) != editor.window]
+
+
+def rest_pointer(editor, x, y, what):
+    """Rests the pointer at window coordinates (x, y) until a tooltip shows just beside it;
+    returns the tooltip's picture once it has settled."""
+    editor.move(x, y)
+    sx, sy = editor.screen_point(x, y)
+
+    def beside_pointer():
+        for window in tooltips(editor):
+            (left, top), _ = editor.geometry(window)
+            if abs(left - sx) < 64 and abs(top - sy) < 64:
+                return window
+        return None
+    window = harness.wait_until(beside_pointer, timeout=10, what="the tooltip of " + what)
+    pictures = [None]
+
+    def settled():
+        pictures.append(editor.grab(window))
+        return pictures[-1].tobytes() == pictures[-2].tobytes() if pictures[-2] else False
+    harness.wait_until(settled, timeout=10, what="the tooltip of %s to settle" % what)
+    return pictures[-1]
+
+
+def move_away(editor):
+    """Moves the pointer onto the map, where nothing shows a tooltip, until none shows."""
+    editor.move(*mv.cell_centre(12, 10, 6, 5))
+    harness.wait_until(lambda: not tooltips(editor), timeout=10, what="the tooltip to go")
 
 
 def wait_for_strip(test, editor, page, tools, marker, scroll, what):
@@ -136,6 +172,29 @@ class PagesTest(harness.EditorTestCase):
             editor.key("Right", "space")
             model.place(4, 0, mv.sheet_cell(pages[1], 2, 1))
             mv.wait_for_map(editor, model, (4, 0), "Space on page 1")
+
+
+class NamesTest(harness.EditorTestCase):
+
+    def test_resting_on_a_tile_or_the_page_button_shows_a_tooltip(self):
+        with open(os.path.join(harness.bin_dir(), "amapiconA0.txt"), encoding="utf-8") as f:
+            names = f.read().split("\n")
+        short, long = (2, 0), (5, 4)     # 道路 十字, 大通り十字(横断歩道なし)
+        self.assertLess(len(names[short[1] * 6 + short[0]]), len(names[long[1] * 6 + long[0]]))
+        page_button = (mv.PAGE_BUTTON[0] + 12, mv.PAGE_BUTTON[1] + 24)
+        with self.editor() as editor:
+            first = rest_pointer(editor, *mv.palette_cell_centre(*short), "a tile")
+            move_away(editor)
+            second = rest_pointer(editor, *mv.palette_cell_centre(*long), "a tile with a long name")
+            move_away(editor)
+            again = rest_pointer(editor, *mv.palette_cell_centre(*short), "the first tile again")
+            move_away(editor)
+            page = rest_pointer(editor, *page_button, "the page button")
+            move_away(editor)
+        # A longer name makes a wider tooltip; the same cell shows the same one again.
+        self.assertGreater(second.width, first.width)
+        self.assertEqual(first.tobytes(), again.tobytes())
+        self.assertNotEqual(page.tobytes(), first.tobytes())
 
 
 class ScrollAndOverlayTest(harness.EditorTestCase):

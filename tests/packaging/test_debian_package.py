@@ -93,7 +93,8 @@ class DebianPackageTest(unittest.TestCase):
         for path in DESKTOP_FILES:
             self.assertIn(path, landed)
         for name in ("qevoltrek", "qesendkey", "qevprint.so", "amapiconA0.bmp",
-                     "amapiconB0.bmp", "voltrek.htm", "voltrek_img/window.png"):
+                     "amapiconA0.txt", "amapiconB0.bmp", "amapiconB0.txt", "voltrek.htm",
+                     "voltrek_img/window.png"):
             self.assertIn(os.path.join(PROGRAM_FOLDER, name), landed)
         # The launchers lead into the program folder.
         self.assertEqual(os.path.realpath(os.path.join(root, "usr/bin/qesendkey")),

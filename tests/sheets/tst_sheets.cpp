@@ -2,7 +2,10 @@
 // sizes, the tool sheet's overlay rules, and that pieces meant to join do join, pixel for
 // pixel, once laid side by side.
 
+#include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -20,6 +23,56 @@ QImage Sheet(const QString& name)
     if (image.isNull())
         qFatal("cannot read %s in QEV_BIN_DIR (%s)", qPrintable(name), qPrintable(folder));
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The names file beside a sheet, one name a line.
+QStringList NamesOf(const QString& sheetName)
+{
+    QFile file(qEnvironmentVariable("QEV_BIN_DIR") + QLatin1Char('/') + sheetName.chopped(4) +
+               QStringLiteral(".txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString Manual()
+{
+    QFile file(qEnvironmentVariable("QEV_BIN_DIR") + QStringLiteral("/voltrek.htm"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString Unescaped(QString html)
+{
+    return html.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// What the manual's image map of a sheet says over each cell (by index), from its areas'
+// rectangles and titles; a rectangle that is not exactly one cell counts as index -1.
+QMap<int, QString> AreaTitles(const QString& manual, const QString& sheetName)
+{
+    const QString open = QStringLiteral("<map name=\"cells-%1\">").arg(sheetName.chopped(4));
+    const qsizetype start = manual.indexOf(open);
+    const qsizetype end = manual.indexOf(QStringLiteral("</map>"), start);
+    if (start < 0 || end < 0)
+        return {};
+    static const QRegularExpression area(QStringLiteral(
+        "<area shape=\"rect\" coords=\"(\\d+),(\\d+),(\\d+),(\\d+)\"[^>]* title=\"([^\"]*)\""));
+    QMap<int, QString> titles;
+    for (const QRegularExpressionMatch& m : area.globalMatch(manual.mid(start, end - start))) {
+        const int x = m.captured(1).toInt();
+        const int y = m.captured(2).toInt();
+        const bool oneCell = x % Cell == 0 && y % Cell == 0 &&
+                             m.captured(3).toInt() == x + Cell - 1 &&
+                             m.captured(4).toInt() == y + Cell - 1;
+        titles.insert(oneCell ? y / Cell * 6 + x / Cell : -1, Unescaped(m.captured(5)));
+    }
+    return titles;
 }
 
 QImage CellOf(const QImage& sheet, int col, int row)
@@ -130,6 +183,47 @@ private slots:
         const QImage sheet = Sheet(file);
         QCOMPARE(sheet.width(), 6 * Cell);
         QCOMPARE(sheet.height(), rows * Cell);
+    }
+
+    // Every cell has a short name in the names file beside its sheet, and the manual's picture
+    // of the sheet shows the same name over each cell and lists it in the sheet's table.
+    void cellsAreNamedInTheFileAndTheManual_data() { sizes_data(); }
+    void cellsAreNamedInTheFileAndTheManual()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, rows);
+        const QStringList names = NamesOf(file);
+        QCOMPARE(names.size(), rows * 6);
+        const QString manual = Manual();
+        QVERIFY(!manual.isEmpty());
+        QVERIFY(!manual.contains(QStringLiteral("<!--cell-")));
+        QVERIFY(manual.contains(
+            QStringLiteral("<img src=\"%1\" usemap=\"#cells-%2\"").arg(file, file.chopped(4))));
+        QMap<int, QString> expected;
+        for (int index = 0; index < names.size(); ++index) {
+            const QString& name = names[index];
+            const QByteArray where = QByteArray::number(index) + ": " + name.toUtf8();
+            QVERIFY2(!name.isEmpty() && name.size() <= 16 && name == name.trimmed(), where);
+            expected.insert(index, name);
+            const QString listed =
+                QStringLiteral("<td id=\"cell-%1-%2\">").arg(file.chopped(4)).arg(index);
+            const qsizetype at = manual.indexOf(listed);
+            QVERIFY2(at >= 0, where);
+            const qsizetype from = at + listed.size();
+            QVERIFY2(Unescaped(manual.mid(from, manual.indexOf(u'<', from) - from)) == name, where);
+        }
+        QCOMPARE(AreaTitles(manual, file), expected);
+    }
+
+    // The tool cells and the road-number plates say what they are.
+    void toolCellsAreNamedForWhatTheyDo()
+    {
+        const QStringList names = NamesOf(QStringLiteral("amapiconB0.bmp"));
+        QCOMPARE(names.value(45), QStringLiteral("塗り潰し"));
+        QCOMPARE(names.value(46), QStringLiteral("画像読込"));
+        QCOMPARE(names.value(47), QStringLiteral("文字"));
+        QCOMPARE(names.value(11), QStringLiteral("国道番号板"));
+        QCOMPARE(names.value(17), QStringLiteral("県道番号板"));
     }
 
     // Overlay cells start with the key colour and show both see-through and symbol pixels,

@@ -202,6 +202,45 @@ private slots:
         f.palette.SelectTile({5, 5});
         QCOMPARE(f.Map(0, 0), qRgb(0, 0, 255));
     }
+
+    // Names come from the file beside the bitmap shown: page 0 and 3 and the tool sheet have
+    // one, page 1 has none, page 2's bitmap is missing though its names file is there.
+    void CellNamesComeFromTheSheetShown_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("tools");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("page 0, first cell") << 0 << false << QPoint(0, 0) << "道路 横";
+        QTest::newRow("page 0, row by row") << 0 << false << QPoint(1, 1) << "郵便局";
+        QTest::newRow("page 0, line left empty") << 0 << false << QPoint(2, 0) << "";
+        QTest::newRow("page 0, past the file's end") << 0 << false << QPoint(3, 1) << "";
+        QTest::newRow("page 0, right of the sheet") << 0 << false << QPoint(6, 0) << "";
+        QTest::newRow("page 0, below the sheet") << 0 << false << QPoint(0, 10) << "";
+        QTest::newRow("page 1 without a names file") << 1 << false << QPoint(0, 0) << "";
+        QTest::newRow("page 2's bitmap is missing") << 2 << false << QPoint(0, 0) << "";
+        QTest::newRow("page 3") << 3 << false << QPoint(1, 0) << "公園";
+        QTest::newRow("tool sheet") << 0 << true << QPoint(5, 7) << "文字";
+        QTest::newRow("tool sheet beside page 3") << 3 << true << QPoint(5, 7) << "文字";
+    }
+    void CellNamesComeFromTheSheetShown()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, tools);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, name);
+        Fixture f;
+        QFile::remove(f.Program() + QStringLiteral("/amapiconA2.bmp"));
+        f.folders.Write("bin/amapiconA0.txt", "道路 横\n道路 縦\n\n踏切\n交番\n駅\n神社\n郵便局\n");
+        f.folders.Write("bin/amapiconA2.txt", "駅前\n");
+        f.folders.Write("bin/amapiconA3.txt", "駅前\n公園\n");
+        f.folders.Write("bin/amapiconB0.txt", QByteArray(47, '\n') + "文字\n");
+        f.palette.LoadAtStart();
+        for (int i = 0; i < page; ++i)
+            f.palette.NextPage();
+        f.palette.TakeProblems();
+        QCOMPARE(f.palette.CellName(tools ? PaletteSheet::Tools : PaletteSheet::Page, cell), name);
+    }
 };
 
 QTEST_MAIN(TestPalette)

@@ -111,6 +111,8 @@ void Form1::BuildControls()
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
     }
+    m_hScroll1->setAccessibleName(QStringLiteral("地図の横スクロール"));
+    m_vScroll1->setAccessibleName(QStringLiteral("地図の縦スクロール"));
     m_hScroll1->setGeometry(232, 544, 537, layout::ScrollBarThickness);
     m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
 
@@ -243,6 +245,8 @@ void Form1::ConnectPanels()
     connect(&m_editor.PanelState(), &Panels::Changed, this, [this](PanelId id) {
         Panel* panel = id == PanelId::File ? m_filePanel : m_settingsPanel;
         panel->setVisible(m_editor.PanelState().IsOpen(id));
+        // With a panel open the focus may lie in it; the canvas then shows when it has it.
+        m_viewport->SetFocusRingShown(m_editor.PanelState().AnyOpen());
     });
 }
 

@@ -41,6 +41,7 @@ SettingsPanel::SettingsPanel(Models models, QWidget* parent)
 {
     AddCaption(QStringLiteral("フォント"), {32, 72});
     m_comboFont = new QComboBox(this);
+    m_comboFont->setAccessibleName(QStringLiteral("フォント"));
     Place(m_comboFont, QRect(96, 72, 153, 20));
 
     AddCaption(QStringLiteral("地図サイズ"), {32, 128});
@@ -48,6 +49,8 @@ SettingsPanel::SettingsPanel(Models models, QWidget* parent)
     Place(m_text1[0], QRect(112, 128, 33, 18));
     AddCaption(QStringLiteral("マス　x"), {152, 128});
     Place(m_text1[1], QRect(200, 128, 33, 18));
+    m_text1[0]->setAccessibleName(QStringLiteral("地図サイズ 横（マス）"));
+    m_text1[1]->setAccessibleName(QStringLiteral("地図サイズ 縦（マス）"));
     AddCaption(QStringLiteral("マス"), {240, 128});
     AddCaption(QStringLiteral("※ 3 x 3 ～ 32 x 24 まで"), {112, 152});
     m_labelS = new QLabel(QStringLiteral("*"), this);
@@ -61,6 +64,8 @@ SettingsPanel::SettingsPanel(Models models, QWidget* parent)
     Place(m_textIchi[0], QRect(184, 240, 65, 18));
     AddCaption(QStringLiteral("左へ(-)右へ(+)"), {96, 272});
     Place(m_textIchi[1], QRect(184, 272, 65, 18));
+    m_textIchi[0]->setAccessibleName(QStringLiteral("印刷位置調節(mm) 上へ(-)下へ(+)"));
+    m_textIchi[1]->setAccessibleName(QStringLiteral("印刷位置調節(mm) 左へ(-)右へ(+)"));
 
     BindFields();
     BindFontList();

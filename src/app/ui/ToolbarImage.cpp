@@ -3,17 +3,54 @@
 #include "app/MainLayout.h"
 #include "platform/ui/KeyPresses.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace qev {
 
+namespace {
+
+// What assistive technology sees of a toolbar image: a button with a press action.
+class ToolbarImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit ToolbarImageAccessible(ToolbarImage* image)
+        : QAccessibleWidget(image, QAccessible::Button)
+    {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<ToolbarImage*>(widget())->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* MakeToolbarImageAccessible(const QString&, QObject* object)
+{
+    auto* image = qobject_cast<ToolbarImage*>(object);
+    return image ? new ToolbarImageAccessible(image) : nullptr;
+}
+
+} // namespace
+
 ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip, QWidget* parent)
     : QWidget(parent), m_index(index)
 {
     const int side = layout::ToolbarImageSize;
+    static const bool accessibleAsButton =
+        (QAccessible::installFactory(&MakeToolbarImageAccessible), true);
+    Q_UNUSED(accessibleAsButton);
     m_art = art;
     setToolTip(tooltip);
+    setAccessibleName(tooltip);
     setMouseTracking(true);
     resize(side, side);
 }

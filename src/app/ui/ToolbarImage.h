@@ -7,7 +7,8 @@ namespace qev {
 
 // One toolbar image `CommandOption(index)`: shows its 48 x 48 picture and tooltip, reports
 // pointer moves over it and left-button clicks. A double-click is one click: its second press
-// does nothing, unless a key was pressed between the two.
+// does nothing, unless a key was pressed between the two. To assistive technology it is a
+// button named by its tooltip, whose press action clicks it.
 class ToolbarImage : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     ToolbarImage(int index, const QString& art, const QString& tooltip, QWidget* parent = nullptr);
 
     int Index() const { return m_index; }
+    // Clicks the image as the mouse does.
+    void Click() { emit Clicked(m_index); }
 
 signals:
     void Moved(int index);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int CursorPen = 3;
 const QColor FrameColour(0, 0, 0);
+// The focus ring: its width and its gap from the canvas's frame, in pixels.
+constexpr int FocusRingPen = 2;
+constexpr int FocusRingGap = 2;
 
 // The dots of the grid lines that fall in `area` (map-image pixels): every other pixel of each
 // line, starting with its first, and short of its end point.
@@ -52,6 +55,7 @@ QPoint Floor(QPointF p)
 ViewportView::ViewportView(MapCanvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("地図"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);
@@ -69,6 +73,28 @@ QPoint ViewportView::MapPoint(QPoint widgetPos) const
 {
     const int frame = m_canvas.Picture1().Frame();
     return widgetPos - CanvasOrigin() - QPoint(frame, frame);
+}
+
+void ViewportView::SetFocusRingShown(bool shown)
+{
+    if (shown == m_focusRingShown)
+        return;
+    m_focusRingShown = shown;
+    update();
+}
+
+void ViewportView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_focusRingShown)
+        update();
+}
+
+void ViewportView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_focusRingShown)
+        update();
 }
 
 void ViewportView::UpdateImageRect(const QRect& imageRect)
@@ -111,6 +137,17 @@ void ViewportView::paintEvent(QPaintEvent* event)
           QRect(cursor.right() - CursorPen + 1, cursor.top(), CursorPen, CellSize)})
         painter.drawRect(side);
     painter.restore();
+
+    if (m_focusRingShown && hasFocus()) {
+        // Round the canvas, kept inside the viewport when the map fills it.
+        const int out = FocusRingGap + FocusRingPen;
+        const QRect ring = outer.adjusted(-out, -out, out, out) & rect();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusRingPen, Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(ring).adjusted(FocusRingPen / 2.0, FocusRingPen / 2.0,
+                                               -FocusRingPen / 2.0, -FocusRingPen / 2.0));
+    }
 }
 
 void ViewportView::mousePressEvent(QMouseEvent* event)

@@ -11,7 +11,9 @@ class MapCanvas;
 // the cell cursor `Shape1`, at the position the viewport model gives. A press of any button
 // on the map places the cursor; a double-click with the left button asks for the held tile
 // (unless a key was pressed between its two presses: then the second is a press of its own).
-// The map is drawn pixel for pixel (nearest neighbour on high-density screens).
+// The map is drawn pixel for pixel (nearest neighbour on high-density screens). The cell
+// cursor shows that the keyboard works on the map; while other controls could hold the focus
+// too (a panel is open), a ring round the canvas shows when the canvas holds it.
 class ViewportView : public QWidget
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
 
     // Top-left of the canvas's outer frame in this widget, in whole pixels.
     QPoint CanvasOrigin() const;
+    // Whether to ring the canvas while it has the keyboard focus.
+    void SetFocusRingShown(bool shown);
 
 signals:
     void CanvasDoubleClicked();
@@ -32,6 +36,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Map-image point under a widget position (may lie outside the map).
@@ -40,6 +46,7 @@ private:
 
     MapCanvas& m_canvas;
     quint64 m_keysAtPress = 0;
+    bool m_focusRingShown = false;
 };
 
 } // namespace qev

@@ -21,15 +21,17 @@ FilePanel::FilePanel(FilePanelModel& model, QWidget* parent) : QWidget(parent), 
 
 void FilePanel::BuildControls()
 {
+    // Created in reading order, which is the order Tab takes: the list, 削除 beside it, the
+    // name field, then 開く or 保存.
     m_labelAlb = new QLabel(QStringLiteral("*"), this);
     m_labelAlb->move(24, 56);
 
     m_fileAlb = new QListWidget(this);
     m_fileAlb->setFont(MakeFont({fonts::PGothic, 12}));
     m_fileAlb->setGeometry(24, 72, 193, 198);
+    m_fileAlb->setAccessibleName(QStringLiteral("ファイル一覧"));
 
-    m_command1 = {new QPushButton(m_model.ActionCaption(), this),
-                  new QPushButton(QStringLiteral("削除"), this)};
+    m_command1[1] = new QPushButton(QStringLiteral("削除"), this);
     m_command1[1]->setGeometry(232, 72, 57, 33);
 
     m_labelM = new QLabel(QStringLiteral("ファイル名"), this);
@@ -37,7 +39,10 @@ void FilePanel::BuildControls()
     m_labelM->move(24, 280);
     m_textAlb = new QLineEdit(this);
     m_textAlb->setGeometry(24, 296, 193, 18);
+    m_textAlb->setAccessibleName(m_labelM->text());
     m_textAlb->installEventFilter(this);
+
+    m_command1[0] = new QPushButton(m_model.ActionCaption(), this);
     m_command1[0]->setGeometry(232, 288, 57, 33);
 }
 
@@ -90,6 +95,12 @@ void FilePanel::showEvent(QShowEvent* event)
     // The labels size themselves to their text when the panel is shown, not at start.
     m_labelAlb->adjustSize();
     m_labelM->adjustSize();
+    // The style marks the list's focus only on its current item, which an empty list lacks;
+    // a frame in the focus colour shows it. Set on the first showing, so that start-up
+    // parses no style sheet.
+    if (m_fileAlb->styleSheet().isEmpty())
+        m_fileAlb->setStyleSheet(
+            QStringLiteral("QListWidget:focus { border: 1px solid palette(highlight); }"));
     QWidget::showEvent(event);
 }
 

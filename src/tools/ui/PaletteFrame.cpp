@@ -20,12 +20,18 @@ PaletteFrame::PaletteFrame(Palette& palette, ToolSheet& toolSheet, QWidget* pare
     background.setColor(QPalette::Window, colours::PaletteCyan.ToQColor());
     setPalette(background);
 
+    // The palette is worked with the mouse; keys reach it through the canvas (Space, Page Up,
+    // Page Down, Enter), so none of its parts takes the keyboard focus.
     m_pageButton->setFont(MakeFont({fonts::Gothic, 9, true}));
     m_pageButton->setFocusPolicy(Qt::NoFocus);
+    m_pageButton->setAccessibleName(QStringLiteral("次のページ"));
     m_scrollBar->setSingleStep(1);
     m_scrollBar->setPageStep(1);
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    m_scrollBar->setAccessibleName(QStringLiteral("パレットのスクロール"));
+    ShowPageNumber();
 
+    connect(&m_palette, &Palette::PageChanged, this, &PaletteFrame::ShowPageNumber);
     connect(m_pageButton, &QPushButton::clicked, this, [this] {
         m_palette.NextPage();
         emit FocusCanvasRequested();
@@ -41,6 +47,12 @@ PaletteFrame::PaletteFrame(Palette& palette, ToolSheet& toolSheet, QWidget* pare
         m_scrollBar->setRange(0, m_palette.ScrollMaximum());
         m_scrollBar->setValue(m_palette.ScrollValue());
     });
+}
+
+void PaletteFrame::ShowPageNumber()
+{
+    // The tooltip tells which page shows; a screen reader gives it as the button's description.
+    m_pageButton->setToolTip(PageNumberText(m_palette.PalettePage()));
 }
 
 void PaletteFrame::ApplyLayout(const PaletteLayout& layout)

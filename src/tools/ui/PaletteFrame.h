@@ -33,6 +33,8 @@ signals:
     void FocusCanvasRequested();
 
 private:
+    void ShowPageNumber();
+
     Palette& m_palette;
     SheetStripView* m_strip;
     QPushButton* m_pageButton;

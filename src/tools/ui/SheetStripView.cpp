@@ -7,8 +7,10 @@
 #include "tools/Palette.h"
 #include "tools/ToolSheet.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace qev {
 
@@ -22,8 +24,12 @@ SheetStripView::SheetStripView(Palette& palette, ToolSheet& toolSheet, QWidget* 
     : QWidget(parent), m_palette(palette), m_toolSheet(toolSheet)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setAccessibleName(QString::fromUtf16(StripName));
     for (auto signal : {&Palette::PageChanged, &Palette::MarkerMoved, &Palette::ScrollChanged})
         connect(&m_palette, signal, this, qOverload<>(&QWidget::update));
+    for (auto signal : {&Palette::PageChanged, &Palette::ScrollChanged})
+        connect(&m_palette, signal, this, &SheetStripView::HoverWherePointerIs);
 }
 
 QPoint SheetStripView::ContainerPoint(QPoint widgetPos) const
@@ -45,6 +51,47 @@ void SheetStripView::paintEvent(QPaintEvent* event)
     const Surface& tools = m_palette.PictureB();
     painter.drawImage(0, m_palette.ToolSheetTop(), tools.Pixels(), 0, 0, tools.Width(),
                       tools.Height());
+}
+
+QString SheetStripView::CellNameAt(QPoint widgetPos) const
+{
+    const Target target = TargetAt(widgetPos);
+    if (target.sheet == Target::None)
+        return {};
+    return m_palette.CellName(
+        target.sheet == Target::Page ? PaletteSheet::Page : PaletteSheet::Tools, target.cell);
+}
+
+void SheetStripView::Hover(QPoint widgetPos, QPoint globalPos)
+{
+    m_pointer = widgetPos;
+    const QString name = CellNameAt(widgetPos);
+    setAccessibleName(name.isEmpty() ? QString::fromUtf16(StripName) : name);
+    if (QToolTip::isVisible() && QToolTip::text() != name)
+        ShowTip(name, globalPos);
+}
+
+void SheetStripView::ShowTip(const QString& name, QPoint globalPos)
+{
+    if (name.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, name, this);
+}
+
+void SheetStripView::HoverWherePointerIs()
+{
+    if (m_pointer)
+        Hover(*m_pointer, mapToGlobal(*m_pointer));
+}
+
+bool SheetStripView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    ShowTip(CellNameAt(help->pos()), help->globalPos());
+    return true;
 }
 
 SheetStripView::Target SheetStripView::TargetAt(QPoint widgetPos) const
@@ -75,6 +122,18 @@ void SheetStripView::Press(const Target& target)
 void SheetStripView::mousePressEvent(QMouseEvent* event)
 {
     Press(TargetAt(event->position().toPoint()));
+}
+
+void SheetStripView::mouseMoveEvent(QMouseEvent* event)
+{
+    Hover(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void SheetStripView::leaveEvent(QEvent* event)
+{
+    m_pointer.reset();
+    setAccessibleName(QString::fromUtf16(StripName));
+    QWidget::leaveEvent(event);
 }
 
 void SheetStripView::mouseDoubleClickEvent(QMouseEvent* event)

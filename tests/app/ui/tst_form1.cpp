@@ -16,6 +16,7 @@
 #include "tools/ui/PaletteFrame.h"
 #include "tools/ui/SheetStripView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qev;
@@ -103,12 +105,21 @@ private slots:
         QTest::newRow("20") << 20 << QStringLiteral("閉じる");
         QTest::newRow("21") << 21 << QStringLiteral("閉じる");
     }
+    // Assistive technology sees each image as a button named by its tooltip that it can press.
     void ToolbarImagesHaveTheirTooltips()
     {
         QFETCH(int, index);
         QFETCH(QString, tooltip);
         Window e;
-        QCOMPARE(e.form->CommandOption(index)->toolTip(), tooltip);
+        ToolbarImage* image = e.form->CommandOption(index);
+        QCOMPARE(image->toolTip(), tooltip);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
+        QCOMPARE(accessible->text(QAccessible::Name), tooltip);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        image->disconnect(e.form.get()); // only whether it is pressed counts here
+        QSignalSpy clicked(image, &ToolbarImage::Clicked);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
     }
 
     void StartUpPreparesFoldersAndTheChannel()
@@ -252,6 +263,43 @@ private slots:
         QTest::mouseClick(f.CommandOption(20), Qt::LeftButton);
         QVERIFY(!f.FilePanelM0()->isVisible());
         QVERIFY(f.Picture4()->hasFocus());
+    }
+
+    // With both panels open, Tab goes through their controls as they read, then to the canvas,
+    // which shows the focus with a ring round the map; without a panel it needs none.
+    void TabGoesThroughThePanelsAndTheCanvasShowsTheFocus()
+    {
+        Window e;
+        Form1& f = *e.form;
+        const auto ringShown = [&f] {
+            const QPoint origin = f.Picture4()->CanvasOrigin();
+            const QImage shot = f.Picture4()->grab().toImage();
+            return shot.pixel(origin.x() - 3, origin.y() + 40) ==
+                   f.Picture4()->palette().color(QPalette::Highlight).rgb();
+        };
+        QVERIFY(!ringShown());
+
+        f.ClickCommandOption(0);
+        f.ShowFilePanel(10); // the focus goes to the name field
+        FilePanel* files = f.FileControls();
+        SettingsPanel* settings = f.SettingsPanelM1();
+        const QList<QWidget*> expected{
+            files->Command1(0),    settings->ComboFont(), settings->Text1(0), settings->Text1(1),
+            settings->TextIchi(0), settings->TextIchi(1), f.Picture4(),       files->FileAlb(),
+            files->Command1(1),    files->TextAlb()};
+        QList<QWidget*> order;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            e.Type(Qt::Key_Tab);
+            order.append(QApplication::focusWidget());
+            QCOMPARE(ringShown(), order.last() == f.Picture4());
+        }
+        QCOMPARE(order, expected);
+
+        f.FocusCanvas();
+        QVERIFY(ringShown());
+        f.ClickCommandOption(20);
+        f.ClickCommandOption(21);
+        QVERIFY(!ringShown());
     }
 
     // The dark title bar lies inside the panel's frame: the frame line shows all round.

@@ -2,8 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Form1.h"
+#include "platform/BitmapFonts.h"
 #include "platform/Services.h"
-#include "platform/TextFont.h"
 #include "platform/ui/CloseRequests.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtClock.h"
@@ -27,13 +27,18 @@ int main(int argc, char* argv[])
     // QApplication takes its own options (-reverse, -style ...) out of the arguments; the
     // command line that siblings pass must be read as it was given.
     const QString commandLine = qev::CommandLineText(qev::ArgumentsOf(argc, argv));
+    // Before the application object looks up its first font.
+    if (!qev::EnableBitmapFonts())
+        std::fputs("qevoltrek: the bitmap Gothic (Debian packages xfonts-efont-unicode and "
+                   "xfonts-efont-unicode-ib) is not installed; small Japanese text is drawn "
+                   "with the scalable Gothic instead.\n",
+                   stderr);
     QApplication application(argc, argv);
     // A file that may not grow any further (a size limit, as on a full disk) makes the write
     // fail, which the editor tells, instead of ending the program with the map unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
-    qev::InstallFontSubstitutions();
 
     qev::QtDialogs dialogs;
     qev::QtLauncher launcher;

@@ -42,7 +42,6 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
 
     void LaidOutAsDesigned()
     {

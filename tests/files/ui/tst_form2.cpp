@@ -35,7 +35,6 @@ class TestForm2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
 
     void PreviewZoomsOnClicksAndStartsAnewEachTime()
     {

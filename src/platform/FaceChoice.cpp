@@ -1,0 +1,86 @@
+#include "platform/FaceChoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace qev {
+
+namespace {
+
+// Japanese text falls back to these, whatever family was named.
+QStringList JapaneseFallback()
+{
+    return {faces::BitmapGothic, faces::Gothic};
+}
+
+// The size of a bitmap family to draw `devicePixels` with, if it has one close enough.
+std::optional<int> BitmapSizeFor(const QList<int>& sizes, int devicePixels, double deviceRatio)
+{
+    // Off a ratio of 1 a neighbouring size would not keep the text's size in pixels.
+    const QList<int> acceptable = deviceRatio == 1.0
+                                      ? QList<int>{devicePixels, devicePixels + 1, devicePixels - 1}
+                                      : QList<int>{devicePixels};
+    for (const int size : acceptable) {
+        if (sizes.contains(size))
+            return size;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList SubstitutedNames()
+{
+    return {fonts::Gothic, fonts::PGothic, fonts::Mincho};
+}
+
+QStringList Substitutes(const QString& name)
+{
+    if (name == fonts::Gothic)
+        return {faces::BitmapGothic, faces::Gothic};
+    if (name == fonts::PGothic)
+        return {faces::BitmapGothic, faces::PGothic, faces::Gothic};
+    if (name == fonts::Mincho)
+        return {faces::Mincho};
+    return {name};
+}
+
+FaceChoice ChooseFace(const TextFont& font, double deviceRatio, const FaceCatalogue& catalogue)
+{
+    FaceChoice choice;
+    choice.pixelSize = std::max(1, PointsToPixels(font.points));
+    QStringList wanted = Substitutes(font.family) + JapaneseFallback();
+    wanted.removeDuplicates();
+    for (const QString& family : std::as_const(wanted)) {
+        if (!catalogue.Has(family))
+            continue;
+        const QList<int> sizes = catalogue.BitmapSizes(family);
+        if (!sizes.isEmpty()) {
+            const int devicePixels = int(std::lround(choice.pixelSize * deviceRatio));
+            const std::optional<int> size = BitmapSizeFor(sizes, devicePixels, deviceRatio);
+            if (!size)
+                continue;
+            if (choice.families.isEmpty() && deviceRatio == 1.0)
+                choice.pixelSize = *size;
+        }
+        choice.families.append(family);
+    }
+    if (choice.families.isEmpty())
+        choice.families.append(font.family);
+
+    switch (font.emboldening) {
+    case Emboldening::BoldFace:
+        choice.bold = font.bold && catalogue.HasBoldFace(choice.families.constFirst());
+        break;
+    case Emboldening::Synthesised:
+        choice.bold = font.bold;
+        break;
+    case Emboldening::Overstrike:
+        choice.bold = false;
+        break;
+    }
+    return choice;
+}
+
+} // namespace qev

@@ -1,0 +1,112 @@
+#include "platform/FaceChoice.h"
+
+#include <QTest>
+
+using namespace qev;
+
+namespace {
+
+// The fonts of a typical installation: the bitmap Gothic with its sizes, the scalable IPA
+// faces (no bold), and a Latin family with a bold face.
+class Catalogue : public FaceCatalogue
+{
+public:
+    explicit Catalogue(bool withBitmaps) : m_withBitmaps(withBitmaps) {}
+    bool Has(const QString& family) const override
+    {
+        return (m_withBitmaps && family == faces::BitmapGothic) || family == faces::Gothic ||
+               family == faces::PGothic || family == faces::Mincho ||
+               family == QStringLiteral("DejaVu Sans");
+    }
+    QList<int> BitmapSizes(const QString& family) const override
+    {
+        return family == faces::BitmapGothic ? QList<int>{10, 12, 14, 16, 24} : QList<int>{};
+    }
+    bool HasBoldFace(const QString& family) const override
+    {
+        return family == faces::BitmapGothic || family == QStringLiteral("DejaVu Sans");
+    }
+
+private:
+    bool m_withBitmaps;
+};
+
+} // namespace
+
+class TestFaceChoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ChoosesFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<Emboldening>("emboldening");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("withBitmaps");
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("drawnBold");
+        const QString bitmap = faces::BitmapGothic;
+        const QString gothic = faces::Gothic;
+        const QString pGothic = faces::PGothic;
+        const QString mincho = faces::Mincho;
+        const QString dejaVu = QStringLiteral("DejaVu Sans");
+        const auto face = Emboldening::BoldFace;
+        // Stamps: 10 points is 13 pixels, drawn with the 14-pixel bitmaps; 8 points, 11 pixels,
+        // with the 12-pixel ones.
+        QTest::newRow("text stamp") << fonts::Gothic << 10.0 << true << face << 1.0 << true
+                                    << QStringList{bitmap, gothic} << 14 << true;
+        QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << 1.0 << true
+                                          << QStringList{bitmap, gothic} << 12 << true;
+        // Windows at scale 1 and 2: bitmaps where they have the size, else the scalable face.
+        QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << 1.0 << true
+                                     << QStringList{bitmap, gothic} << 12 << false;
+        QTest::newRow("label 9.75 pt") << fonts::PGothic << 9.75 << false << face << 1.0 << true
+                                       << QStringList{bitmap, pGothic, gothic} << 14 << false;
+        QTest::newRow("list 14.25 pt") << fonts::PGothic << 14.25 << false << face << 1.0 << true
+                                       << QStringList{pGothic, gothic} << 19 << false;
+        QTest::newRow("window 9 pt at 2x") << fonts::Gothic << 9.0 << false << face << 2.0 << true
+                                           << QStringList{bitmap, gothic} << 12 << false;
+        QTest::newRow("title 12 pt at 2x") << fonts::PGothic << 12.0 << false << face << 2.0 << true
+                                           << QStringList{pGothic, gothic} << 16 << false;
+        QTest::newRow("label 9.75 pt at 2x") << fonts::PGothic << 9.75 << false << face << 2.0
+                                             << true << QStringList{pGothic, gothic} << 13 << false;
+        // A face without bold is drawn regular rather than thickened, unless asked for.
+        QTest::newRow("Mincho") << fonts::Mincho << 10.0 << true << face << 1.0 << true
+                                << QStringList{mincho, bitmap, gothic} << 13 << false;
+        QTest::newRow("IPAGothic chosen") << gothic << 10.0 << true << face << 1.0 << true
+                                          << QStringList{gothic, bitmap} << 13 << false;
+        QTest::newRow("synthesised") << gothic << 10.0 << true << Emboldening::Synthesised << 1.0
+                                     << true << QStringList{gothic, bitmap} << 13 << true;
+        QTest::newRow("overstruck") << gothic << 10.0 << true << Emboldening::Overstrike << 1.0
+                                    << true << QStringList{gothic, bitmap} << 13 << false;
+        // Any family keeps the Japanese Gothics behind it; its own bold face is used.
+        QTest::newRow("Latin family") << dejaVu << 10.0 << true << face << 1.0 << true
+                                      << QStringList{dejaVu, bitmap, gothic} << 13 << true;
+        QTest::newRow("family not installed")
+            << QStringLiteral("Gone") << 10.0 << true << face << 1.0 << true
+            << QStringList{bitmap, gothic} << 14 << true;
+        QTest::newRow("no bitmap Gothic") << fonts::Gothic << 10.0 << true << face << 1.0 << false
+                                          << QStringList{gothic} << 13 << false;
+    }
+    void ChoosesFaces()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(Emboldening, emboldening);
+        QFETCH(double, ratio);
+        QFETCH(bool, withBitmaps);
+        const FaceChoice choice =
+            ChooseFace({family, points, bold, emboldening}, ratio, Catalogue(withBitmaps));
+        QTEST(choice.families, "families");
+        QTEST(choice.pixelSize, "pixelSize");
+        QTEST(choice.bold, "drawnBold");
+    }
+};
+
+QTEST_MAIN(TestFaceChoice)
+#include "tst_facechoice.moc"

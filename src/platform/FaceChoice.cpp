@@ -15,12 +15,16 @@ QStringList JapaneseFallback()
 }
 
 // The size of a bitmap family to draw `devicePixels` with, if it has one close enough.
-std::optional<int> BitmapSizeFor(const QList<int>& sizes, int devicePixels, double deviceRatio)
+std::optional<int> BitmapSizeFor(const QList<int>& sizes, int devicePixels, TextPlace place,
+                                 double deviceRatio)
 {
     // Off a ratio of 1 a neighbouring size would not keep the text's size in pixels.
-    const QList<int> acceptable = deviceRatio == 1.0
-                                      ? QList<int>{devicePixels, devicePixels + 1, devicePixels - 1}
-                                      : QList<int>{devicePixels};
+    QList<int> acceptable{devicePixels};
+    if (deviceRatio == 1.0) {
+        if (place == TextPlace::Picture)
+            acceptable.append(devicePixels + 1);
+        acceptable.append(devicePixels - 1);
+    }
     for (const int size : acceptable) {
         if (sizes.contains(size))
             return size;
@@ -46,19 +50,20 @@ QStringList Substitutes(const QString& name)
     return {name};
 }
 
-FaceChoice ChooseFace(const TextFont& font, double deviceRatio, const FaceCatalogue& catalogue)
+FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,
+                      const FaceCatalogue& catalogue)
 {
     FaceChoice choice;
     choice.pixelSize = std::max(1, PointsToPixels(font.points));
     QStringList wanted = Substitutes(font.family) + JapaneseFallback();
     wanted.removeDuplicates();
     for (const QString& family : std::as_const(wanted)) {
-        if (!catalogue.Has(family))
+        if (!catalogue.Has(family) || catalogue.IsSymbol(family))
             continue;
         const QList<int> sizes = catalogue.BitmapSizes(family);
         if (!sizes.isEmpty()) {
             const int devicePixels = int(std::lround(choice.pixelSize * deviceRatio));
-            const std::optional<int> size = BitmapSizeFor(sizes, devicePixels, deviceRatio);
+            const std::optional<int> size = BitmapSizeFor(sizes, devicePixels, place, deviceRatio);
             if (!size)
                 continue;
             if (choice.families.isEmpty() && deviceRatio == 1.0)

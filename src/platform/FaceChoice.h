@@ -30,6 +30,8 @@ public:
     virtual QList<int> BitmapSizes(const QString& family) const = 0;
     // Whether the family has a bold face of its own (upright, weight bold or heavier).
     virtual bool HasBoldFace(const QString& family) const = 0;
+    // Whether the family is a symbol font, which is drawn without other families behind it.
+    virtual bool IsSymbol(const QString& family) const = 0;
 };
 
 // The substituted names ("ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝"), which the windows use
@@ -49,15 +51,24 @@ struct FaceChoice
     bool bold = false;
 };
 
+// Where a text is drawn: a window's texts must fit the controls laid out for their size; a
+// picture's text may run a pixel larger, as stamps run over cell borders anyway.
+enum class TextPlace
+{
+    Window,
+    Picture,
+};
+
 // Chooses the faces for a font on a screen with `deviceRatio` device pixels to the pixel:
 // - the family's substitutes, then the Japanese Gothics, so that Japanese text is drawn in a
 //   face that has its glyphs whatever family was named; families that are not installed are
-//   left out;
+//   left out, and so are symbol fonts, behind which no other family could draw;
 // - a bitmap family only where it has the size in device pixels, or (at a ratio of 1) one
-//   pixel more or less, larger preferred; a bitmap family that comes first sets the pixel
-//   size to its own;
+//   pixel less, or for a picture one pixel more, preferred over less; a bitmap family that
+//   comes first sets the pixel size to its own;
 // - bold in the first family's own bold face; a family without one is drawn regular, unless
 //   the font asks for synthesised bold.
-FaceChoice ChooseFace(const TextFont& font, double deviceRatio, const FaceCatalogue& catalogue);
+FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,
+                      const FaceCatalogue& catalogue);
 
 } // namespace qev

@@ -33,6 +33,11 @@ bool SystemFaces::HasBoldFace(const QString& family) const
     });
 }
 
+bool SystemFaces::IsSymbol(const QString& family) const
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+}
+
 const SystemFaces& SystemFaces::Installed()
 {
     static const SystemFaces installed;

@@ -13,6 +13,7 @@ public:
     bool Has(const QString& family) const override;
     QList<int> BitmapSizes(const QString& family) const override;
     bool HasBoldFace(const QString& family) const override;
+    bool IsSymbol(const QString& family) const override;
 
     // The one catalogue the fonts of the windows and pictures are chosen from. Its answers
     // are kept: the fonts do not change while the program runs.

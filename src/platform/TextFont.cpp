@@ -30,12 +30,12 @@ int PointsToPixels(double points)
 QFont MakeFont(const TextFont& font)
 {
     const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return FontFor(ChooseFace(font, ratio, SystemFaces::Installed()));
+    return FontFor(ChooseFace(font, TextPlace::Window, ratio, SystemFaces::Installed()));
 }
 
 QFont MakePictureFont(const TextFont& font)
 {
-    QFont f = FontFor(ChooseFace(font, 1.0, SystemFaces::Installed()));
+    QFont f = FontFor(ChooseFace(font, TextPlace::Picture, 1.0, SystemFaces::Installed()));
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

@@ -16,7 +16,7 @@ public:
     {
         return (m_withBitmaps && family == faces::BitmapGothic) || family == faces::Gothic ||
                family == faces::PGothic || family == faces::Mincho ||
-               family == QStringLiteral("DejaVu Sans");
+               family == QStringLiteral("DejaVu Sans") || family == QStringLiteral("Symbols");
     }
     QList<int> BitmapSizes(const QString& family) const override
     {
@@ -25,6 +25,10 @@ public:
     bool HasBoldFace(const QString& family) const override
     {
         return family == faces::BitmapGothic || family == QStringLiteral("DejaVu Sans");
+    }
+    bool IsSymbol(const QString& family) const override
+    {
+        return family == QStringLiteral("Symbols");
     }
 
 private:
@@ -44,6 +48,7 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<Emboldening>("emboldening");
+        QTest::addColumn<TextPlace>("place");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<bool>("withBitmaps");
         QTest::addColumn<QStringList>("families");
@@ -55,42 +60,51 @@ private slots:
         const QString mincho = faces::Mincho;
         const QString dejaVu = QStringLiteral("DejaVu Sans");
         const auto face = Emboldening::BoldFace;
+        const auto picture = TextPlace::Picture;
+        const auto window = TextPlace::Window;
         // Stamps: 10 points is 13 pixels, drawn with the 14-pixel bitmaps; 8 points, 11 pixels,
         // with the 12-pixel ones.
-        QTest::newRow("text stamp") << fonts::Gothic << 10.0 << true << face << 1.0 << true
-                                    << QStringList{bitmap, gothic} << 14 << true;
-        QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << 1.0 << true
-                                          << QStringList{bitmap, gothic} << 12 << true;
-        // Windows at scale 1 and 2: bitmaps where they have the size, else the scalable face.
-        QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << 1.0 << true
-                                     << QStringList{bitmap, gothic} << 12 << false;
-        QTest::newRow("label 9.75 pt") << fonts::PGothic << 9.75 << false << face << 1.0 << true
-                                       << QStringList{bitmap, pGothic, gothic} << 14 << false;
-        QTest::newRow("list 14.25 pt") << fonts::PGothic << 14.25 << false << face << 1.0 << true
-                                       << QStringList{pGothic, gothic} << 19 << false;
-        QTest::newRow("window 9 pt at 2x") << fonts::Gothic << 9.0 << false << face << 2.0 << true
-                                           << QStringList{bitmap, gothic} << 12 << false;
-        QTest::newRow("title 12 pt at 2x") << fonts::PGothic << 12.0 << false << face << 2.0 << true
-                                           << QStringList{pGothic, gothic} << 16 << false;
-        QTest::newRow("label 9.75 pt at 2x") << fonts::PGothic << 9.75 << false << face << 2.0
-                                             << true << QStringList{pGothic, gothic} << 13 << false;
+        QTest::newRow("text stamp") << fonts::Gothic << 10.0 << true << face << picture << 1.0
+                                    << true << QStringList{bitmap, gothic} << 14 << true;
+        QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << picture << 1.0
+                                          << true << QStringList{bitmap, gothic} << 12 << true;
+        // Windows at scale 1 and 2: bitmaps where they have the size or one pixel less (texts
+        // must fit their controls), else the scalable face.
+        QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << window << 1.0
+                                     << true << QStringList{bitmap, gothic} << 12 << false;
+        QTest::newRow("label 9.75 pt")
+            << fonts::PGothic << 9.75 << false << face << window << 1.0 << true
+            << QStringList{bitmap, pGothic, gothic} << 12 << false;
+        QTest::newRow("list 14.25 pt") << fonts::PGothic << 14.25 << false << face << window << 1.0
+                                       << true << QStringList{pGothic, gothic} << 19 << false;
+        QTest::newRow("window 9 pt at 2x") << fonts::Gothic << 9.0 << false << face << window << 2.0
+                                           << true << QStringList{bitmap, gothic} << 12 << false;
+        QTest::newRow("title 12 pt at 2x")
+            << fonts::PGothic << 12.0 << false << face << window << 2.0 << true
+            << QStringList{pGothic, gothic} << 16 << false;
+        QTest::newRow("label 9.75 pt at 2x")
+            << fonts::PGothic << 9.75 << false << face << window << 2.0 << true
+            << QStringList{pGothic, gothic} << 13 << false;
         // A face without bold is drawn regular rather than thickened, unless asked for.
-        QTest::newRow("Mincho") << fonts::Mincho << 10.0 << true << face << 1.0 << true
+        QTest::newRow("Mincho") << fonts::Mincho << 10.0 << true << face << picture << 1.0 << true
                                 << QStringList{mincho, bitmap, gothic} << 13 << false;
-        QTest::newRow("IPAGothic chosen") << gothic << 10.0 << true << face << 1.0 << true
-                                          << QStringList{gothic, bitmap} << 13 << false;
-        QTest::newRow("synthesised") << gothic << 10.0 << true << Emboldening::Synthesised << 1.0
-                                     << true << QStringList{gothic, bitmap} << 13 << true;
-        QTest::newRow("overstruck") << gothic << 10.0 << true << Emboldening::Overstrike << 1.0
-                                    << true << QStringList{gothic, bitmap} << 13 << false;
+        QTest::newRow("IPAGothic chosen") << gothic << 10.0 << true << face << picture << 1.0
+                                          << true << QStringList{gothic, bitmap} << 13 << false;
+        QTest::newRow("synthesised")
+            << gothic << 10.0 << true << Emboldening::Synthesised << picture << 1.0 << true
+            << QStringList{gothic, bitmap} << 13 << true;
+        QTest::newRow("overstruck") << gothic << 10.0 << true << Emboldening::Overstrike << picture
+                                    << 1.0 << true << QStringList{gothic, bitmap} << 13 << false;
         // Any family keeps the Japanese Gothics behind it; its own bold face is used.
-        QTest::newRow("Latin family") << dejaVu << 10.0 << true << face << 1.0 << true
+        QTest::newRow("Latin family") << dejaVu << 10.0 << true << face << picture << 1.0 << true
                                       << QStringList{dejaVu, bitmap, gothic} << 13 << true;
         QTest::newRow("family not installed")
-            << QStringLiteral("Gone") << 10.0 << true << face << 1.0 << true
+            << QStringLiteral("Gone") << 10.0 << true << face << picture << 1.0 << true
             << QStringList{bitmap, gothic} << 14 << true;
-        QTest::newRow("no bitmap Gothic") << fonts::Gothic << 10.0 << true << face << 1.0 << false
-                                          << QStringList{gothic} << 13 << false;
+        QTest::newRow("symbol font") << QStringLiteral("Symbols") << 10.0 << true << face << picture
+                                     << 1.0 << true << QStringList{bitmap, gothic} << 14 << true;
+        QTest::newRow("no bitmap Gothic") << fonts::Gothic << 10.0 << true << face << picture << 1.0
+                                          << false << QStringList{gothic} << 13 << false;
     }
     void ChoosesFaces()
     {
@@ -98,10 +112,11 @@ private slots:
         QFETCH(double, points);
         QFETCH(bool, bold);
         QFETCH(Emboldening, emboldening);
+        QFETCH(TextPlace, place);
         QFETCH(double, ratio);
         QFETCH(bool, withBitmaps);
         const FaceChoice choice =
-            ChooseFace({family, points, bold, emboldening}, ratio, Catalogue(withBitmaps));
+            ChooseFace({family, points, bold, emboldening}, place, ratio, Catalogue(withBitmaps));
         QTEST(choice.families, "families");
         QTEST(choice.pixelSize, "pixelSize");
         QTEST(choice.bold, "drawnBold");

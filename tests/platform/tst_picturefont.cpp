@@ -22,11 +22,13 @@ QImage Written(const QString& text, const TextFont& font)
 }
 
 // The text drawn straight with one face, without anti-aliasing, cut to its ink.
-QImage Drawn(const QString& text, const QString& family, int pixelSize, bool bold)
+QImage Drawn(const QString& text, const QString& family, int pixelSize, bool bold,
+             bool italic = false)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    font.setItalic(italic);
     font.setStyleStrategy(QFont::NoAntialias);
     QImage image(Size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -94,19 +96,22 @@ private slots:
         QCOMPARE(Ink(Written(text, {family, 10, true})), Ink(Drawn(text, face, pixelSize, bold)));
     }
 
-    // Whatever family is named, Japanese text is drawn in a face that has its glyphs.
+    // Whatever family is named, Japanese text is drawn in a face that has its glyphs: the
+    // family's own, else the Gothic's (italic where the family has only italic faces).
     void EveryFamilyDrawsJapanese()
     {
         const QString word = QStringLiteral("駅前");
-        const QImage regular = Ink(Drawn(word, faces::BitmapGothic, 14, false));
-        const QImage bold = Ink(Drawn(word, faces::BitmapGothic, 14, true));
+        QList<QImage> gothic;
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true})
+                gothic.append(Ink(Drawn(word, faces::BitmapGothic, 14, bold, italic)));
+        }
         for (const QString& family : QFontDatabase::families()) {
             QFont own(family);
             own.setPixelSize(13);
             if (QRawFont::fromFont(own).supportsCharacter(word.at(0)))
-                continue; // drawn in the family's own glyphs
-            const QImage ink = Ink(Written(word, {family, 10, true}));
-            QVERIFY2(ink == regular || ink == bold, qPrintable(family));
+                continue;
+            QVERIFY2(gothic.contains(Ink(Written(word, {family, 10, true}))), qPrintable(family));
         }
     }
 };

@@ -1,7 +1,6 @@
 #include "platform/FaceChoice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace qev {
@@ -14,17 +13,13 @@ QStringList JapaneseFallback()
     return {faces::BitmapGothic, faces::Gothic};
 }
 
-// The size of a bitmap family to draw `devicePixels` with, if it has one close enough.
-std::optional<int> BitmapSizeFor(const QList<int>& sizes, int devicePixels, TextPlace place,
-                                 double deviceRatio)
+// The size of a bitmap family to draw `pixels` with, if it has one close enough.
+std::optional<int> BitmapSizeFor(const QList<int>& sizes, int pixels, TextPlace place)
 {
-    // Off a ratio of 1 a neighbouring size would not keep the text's size in pixels.
-    QList<int> acceptable{devicePixels};
-    if (deviceRatio == 1.0) {
-        if (place == TextPlace::Picture)
-            acceptable.append(devicePixels + 1);
-        acceptable.append(devicePixels - 1);
-    }
+    QList<int> acceptable{pixels};
+    if (place == TextPlace::Picture)
+        acceptable.append(pixels + 1);
+    acceptable.append(pixels - 1);
     for (const int size : acceptable) {
         if (sizes.contains(size))
             return size;
@@ -62,11 +57,13 @@ FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,
             continue;
         const QList<int> sizes = catalogue.BitmapSizes(family);
         if (!sizes.isEmpty()) {
-            const int devicePixels = int(std::lround(choice.pixelSize * deviceRatio));
-            const std::optional<int> size = BitmapSizeFor(sizes, devicePixels, place, deviceRatio);
+            // Scaled screens draw bitmap glyphs at their own size but space them scaled.
+            if (deviceRatio != 1.0)
+                continue;
+            const std::optional<int> size = BitmapSizeFor(sizes, choice.pixelSize, place);
             if (!size)
                 continue;
-            if (choice.families.isEmpty() && deviceRatio == 1.0)
+            if (choice.families.isEmpty())
                 choice.pixelSize = *size;
         }
         choice.families.append(family);

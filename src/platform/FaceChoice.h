@@ -63,9 +63,10 @@ enum class TextPlace
 // - the family's substitutes, then the Japanese Gothics, so that Japanese text is drawn in a
 //   face that has its glyphs whatever family was named; families that are not installed are
 //   left out, and so are symbol fonts, behind which no other family could draw;
-// - a bitmap family only where it has the size in device pixels, or (at a ratio of 1) one
-//   pixel less, or for a picture one pixel more, preferred over less; a bitmap family that
-//   comes first sets the pixel size to its own;
+// - a bitmap family only at a ratio of 1 (a scaled screen spaces bitmap glyphs for their
+//   scaled size but draws them at their own), and where it has the size, or one pixel less,
+//   or for a picture one pixel more, preferred over less; a bitmap family that comes first
+//   sets the pixel size to its own;
 // - bold in the first family's own bold face; a family without one is drawn regular, unless
 //   the font asks for synthesised bold.
 FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,

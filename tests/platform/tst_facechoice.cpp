@@ -68,8 +68,8 @@ private slots:
                                     << true << QStringList{bitmap, gothic} << 14 << true;
         QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << picture << 1.0
                                           << true << QStringList{bitmap, gothic} << 12 << true;
-        // Windows at scale 1 and 2: bitmaps where they have the size or one pixel less (texts
-        // must fit their controls), else the scalable face.
+        // Windows: at scale 1 bitmaps where they have the size or one pixel less (texts must
+        // fit their controls), else the scalable face; at scale 2 the scalable face.
         QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << window << 1.0
                                      << true << QStringList{bitmap, gothic} << 12 << false;
         QTest::newRow("label 9.75 pt")
@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("list 14.25 pt") << fonts::PGothic << 14.25 << false << face << window << 1.0
                                        << true << QStringList{pGothic, gothic} << 19 << false;
         QTest::newRow("window 9 pt at 2x") << fonts::Gothic << 9.0 << false << face << window << 2.0
-                                           << true << QStringList{bitmap, gothic} << 12 << false;
+                                           << true << QStringList{gothic} << 12 << false;
         QTest::newRow("title 12 pt at 2x")
             << fonts::PGothic << 12.0 << false << face << window << 2.0 << true
             << QStringList{pGothic, gothic} << 16 << false;

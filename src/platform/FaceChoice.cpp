@@ -13,14 +13,11 @@ QStringList JapaneseFallback()
     return {faces::BitmapGothic, faces::Gothic};
 }
 
-// The size of a bitmap family to draw `pixels` with, if it has one close enough.
-std::optional<int> BitmapSizeFor(const QList<int>& sizes, int pixels, TextPlace place)
+// The size of a bitmap family to draw `pixels` with, if it has one close enough: the size
+// itself, else one pixel more, else one less.
+std::optional<int> BitmapSizeFor(const QList<int>& sizes, int pixels)
 {
-    QList<int> acceptable{pixels};
-    if (place == TextPlace::Picture)
-        acceptable.append(pixels + 1);
-    acceptable.append(pixels - 1);
-    for (const int size : acceptable) {
+    for (const int size : {pixels, pixels + 1, pixels - 1}) {
         if (sizes.contains(size))
             return size;
     }
@@ -45,8 +42,7 @@ QStringList Substitutes(const QString& name)
     return {name};
 }
 
-FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,
-                      const FaceCatalogue& catalogue)
+FaceChoice ChooseFace(const TextFont& font, TextPlace place, const FaceCatalogue& catalogue)
 {
     FaceChoice choice;
     choice.pixelSize = std::max(1, PointsToPixels(font.points));
@@ -57,10 +53,9 @@ FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,
             continue;
         const QList<int> sizes = catalogue.BitmapSizes(family);
         if (!sizes.isEmpty()) {
-            // Scaled screens draw bitmap glyphs at their own size but space them scaled.
-            if (deviceRatio != 1.0)
+            if (place == TextPlace::Window)
                 continue;
-            const std::optional<int> size = BitmapSizeFor(sizes, choice.pixelSize, place);
+            const std::optional<int> size = BitmapSizeFor(sizes, choice.pixelSize);
             if (!size)
                 continue;
             if (choice.families.isEmpty())

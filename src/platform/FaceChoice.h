@@ -51,25 +51,24 @@ struct FaceChoice
     bool bold = false;
 };
 
-// Where a text is drawn: a window's texts must fit the controls laid out for their size; a
-// picture's text may run a pixel larger, as stamps run over cell borders anyway.
+// Where a text is drawn. Windows draw with scalable faces only: loading a bitmap face costs
+// tens of milliseconds at start, and on a scaled screen Qt spaces bitmap glyphs for the scaled
+// size but draws them at their own. Pictures (one device pixel to the pixel) draw small text
+// with the bitmaps.
 enum class TextPlace
 {
     Window,
     Picture,
 };
 
-// Chooses the faces for a font on a screen with `deviceRatio` device pixels to the pixel:
+// Chooses the faces for a font:
 // - the family's substitutes, then the Japanese Gothics, so that Japanese text is drawn in a
 //   face that has its glyphs whatever family was named; families that are not installed are
 //   left out, and so are symbol fonts, behind which no other family could draw;
-// - a bitmap family only at a ratio of 1 (a scaled screen spaces bitmap glyphs for their
-//   scaled size but draws them at their own), and where it has the size, or one pixel less,
-//   or for a picture one pixel more, preferred over less; a bitmap family that comes first
-//   sets the pixel size to its own;
+// - a bitmap family only in a picture, and where it has the size, else one pixel more, else
+//   one less; a bitmap family that comes first sets the pixel size to its own;
 // - bold in the first family's own bold face; a family without one is drawn regular, unless
 //   the font asks for synthesised bold.
-FaceChoice ChooseFace(const TextFont& font, TextPlace place, double deviceRatio,
-                      const FaceCatalogue& catalogue);
+FaceChoice ChooseFace(const TextFont& font, TextPlace place, const FaceCatalogue& catalogue);
 
 } // namespace qev

@@ -3,8 +3,6 @@
 #include "platform/FaceChoice.h"
 #include "platform/SystemFaces.h"
 
-#include <QGuiApplication>
-
 #include <cmath>
 
 namespace qev {
@@ -29,13 +27,12 @@ int PointsToPixels(double points)
 
 QFont MakeFont(const TextFont& font)
 {
-    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return FontFor(ChooseFace(font, TextPlace::Window, ratio, SystemFaces::Installed()));
+    return FontFor(ChooseFace(font, TextPlace::Window, SystemFaces::Installed()));
 }
 
 QFont MakePictureFont(const TextFont& font)
 {
-    QFont f = FontFor(ChooseFace(font, TextPlace::Picture, 1.0, SystemFaces::Installed()));
+    QFont f = FontFor(ChooseFace(font, TextPlace::Picture, SystemFaces::Installed()));
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

@@ -32,7 +32,7 @@ struct TextFont
 // stamp are the same on any screen.
 int PointsToPixels(double points);
 
-// The QFont for text in the windows, for the screens' device pixel ratio (see ChooseFace).
+// The QFont for text in the windows (see ChooseFace).
 QFont MakeFont(const TextFont& font);
 
 // The QFont for text drawn into a picture (one device pixel to the pixel), without

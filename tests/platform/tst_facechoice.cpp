@@ -49,7 +49,6 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<Emboldening>("emboldening");
         QTest::addColumn<TextPlace>("place");
-        QTest::addColumn<double>("ratio");
         QTest::addColumn<bool>("withBitmaps");
         QTest::addColumn<QStringList>("families");
         QTest::addColumn<int>("pixelSize");
@@ -64,46 +63,36 @@ private slots:
         const auto window = TextPlace::Window;
         // Stamps: 10 points is 13 pixels, drawn with the 14-pixel bitmaps; 8 points, 11 pixels,
         // with the 12-pixel ones.
-        QTest::newRow("text stamp") << fonts::Gothic << 10.0 << true << face << picture << 1.0
-                                    << true << QStringList{bitmap, gothic} << 14 << true;
-        QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << picture << 1.0
-                                          << true << QStringList{bitmap, gothic} << 12 << true;
-        // Windows: at scale 1 bitmaps where they have the size or one pixel less (texts must
-        // fit their controls), else the scalable face; at scale 2 the scalable face.
-        QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << window << 1.0
-                                     << true << QStringList{bitmap, gothic} << 12 << false;
-        QTest::newRow("label 9.75 pt")
-            << fonts::PGothic << 9.75 << false << face << window << 1.0 << true
-            << QStringList{bitmap, pGothic, gothic} << 12 << false;
-        QTest::newRow("list 14.25 pt") << fonts::PGothic << 14.25 << false << face << window << 1.0
-                                       << true << QStringList{pGothic, gothic} << 19 << false;
-        QTest::newRow("window 9 pt at 2x") << fonts::Gothic << 9.0 << false << face << window << 2.0
-                                           << true << QStringList{gothic} << 12 << false;
-        QTest::newRow("title 12 pt at 2x")
-            << fonts::PGothic << 12.0 << false << face << window << 2.0 << true
-            << QStringList{pGothic, gothic} << 16 << false;
-        QTest::newRow("label 9.75 pt at 2x")
-            << fonts::PGothic << 9.75 << false << face << window << 2.0 << true
-            << QStringList{pGothic, gothic} << 13 << false;
+        QTest::newRow("text stamp") << fonts::Gothic << 10.0 << true << face << picture << true
+                                    << QStringList{bitmap, gothic} << 14 << true;
+        QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << picture << true
+                                          << QStringList{bitmap, gothic} << 12 << true;
+        // Windows draw with the scalable faces.
+        QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << window << true
+                                     << QStringList{gothic} << 12 << false;
+        QTest::newRow("label 9.75 pt") << fonts::PGothic << 9.75 << false << face << window << true
+                                       << QStringList{pGothic, gothic} << 13 << false;
+        QTest::newRow("bold button") << fonts::Gothic << 9.0 << true << face << window << true
+                                     << QStringList{gothic} << 12 << false;
         // A face without bold is drawn regular rather than thickened, unless asked for.
-        QTest::newRow("Mincho") << fonts::Mincho << 10.0 << true << face << picture << 1.0 << true
+        QTest::newRow("Mincho") << fonts::Mincho << 10.0 << true << face << picture << true
                                 << QStringList{mincho, bitmap, gothic} << 13 << false;
-        QTest::newRow("IPAGothic chosen") << gothic << 10.0 << true << face << picture << 1.0
-                                          << true << QStringList{gothic, bitmap} << 13 << false;
+        QTest::newRow("IPAGothic chosen") << gothic << 10.0 << true << face << picture << true
+                                          << QStringList{gothic, bitmap} << 13 << false;
         QTest::newRow("synthesised")
-            << gothic << 10.0 << true << Emboldening::Synthesised << picture << 1.0 << true
+            << gothic << 10.0 << true << Emboldening::Synthesised << picture << true
             << QStringList{gothic, bitmap} << 13 << true;
         QTest::newRow("overstruck") << gothic << 10.0 << true << Emboldening::Overstrike << picture
-                                    << 1.0 << true << QStringList{gothic, bitmap} << 13 << false;
+                                    << true << QStringList{gothic, bitmap} << 13 << false;
         // Any family keeps the Japanese Gothics behind it; its own bold face is used.
-        QTest::newRow("Latin family") << dejaVu << 10.0 << true << face << picture << 1.0 << true
+        QTest::newRow("Latin family") << dejaVu << 10.0 << true << face << picture << true
                                       << QStringList{dejaVu, bitmap, gothic} << 13 << true;
         QTest::newRow("family not installed")
-            << QStringLiteral("Gone") << 10.0 << true << face << picture << 1.0 << true
+            << QStringLiteral("Gone") << 10.0 << true << face << picture << true
             << QStringList{bitmap, gothic} << 14 << true;
         QTest::newRow("symbol font") << QStringLiteral("Symbols") << 10.0 << true << face << picture
-                                     << 1.0 << true << QStringList{bitmap, gothic} << 14 << true;
-        QTest::newRow("no bitmap Gothic") << fonts::Gothic << 10.0 << true << face << picture << 1.0
+                                     << true << QStringList{bitmap, gothic} << 14 << true;
+        QTest::newRow("no bitmap Gothic") << fonts::Gothic << 10.0 << true << face << picture
                                           << false << QStringList{gothic} << 13 << false;
     }
     void ChoosesFaces()
@@ -113,10 +102,9 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(Emboldening, emboldening);
         QFETCH(TextPlace, place);
-        QFETCH(double, ratio);
         QFETCH(bool, withBitmaps);
         const FaceChoice choice =
-            ChooseFace({family, points, bold, emboldening}, place, ratio, Catalogue(withBitmaps));
+            ChooseFace({family, points, bold, emboldening}, place, Catalogue(withBitmaps));
         QTEST(choice.families, "families");
         QTEST(choice.pixelSize, "pixelSize");
         QTEST(choice.bold, "drawnBold");

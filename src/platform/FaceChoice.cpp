@@ -68,7 +68,9 @@ FaceChoice ChooseFace(const TextFont& font, TextPlace place, const FaceCatalogue
 
     switch (font.emboldening) {
     case Emboldening::BoldFace:
-        choice.bold = font.bold && catalogue.HasBoldFace(choice.families.constFirst());
+        // Windows draw anti-aliased, where a thickened face stays readable.
+        choice.bold = font.bold && (place == TextPlace::Window ||
+                                    catalogue.HasBoldFace(choice.families.constFirst()));
         break;
     case Emboldening::Synthesised:
         choice.bold = font.bold;

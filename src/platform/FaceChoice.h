@@ -67,8 +67,8 @@ enum class TextPlace
 //   left out, and so are symbol fonts, behind which no other family could draw;
 // - a bitmap family only in a picture, and where it has the size, else one pixel more, else
 //   one less; a bitmap family that comes first sets the pixel size to its own;
-// - bold in the first family's own bold face; a family without one is drawn regular, unless
-//   the font asks for synthesised bold.
+// - bold in a picture in the first family's own bold face; a family without one is drawn
+//   regular, unless the font asks for synthesised bold. Windows draw bold as asked.
 FaceChoice ChooseFace(const TextFont& font, TextPlace place, const FaceCatalogue& catalogue);
 
 } // namespace qev

@@ -67,13 +67,13 @@ private slots:
                                     << QStringList{bitmap, gothic} << 14 << true;
         QTest::newRow("long road number") << fonts::Gothic << 8.0 << true << face << picture << true
                                           << QStringList{bitmap, gothic} << 12 << true;
-        // Windows draw with the scalable faces.
+        // Windows draw with the scalable faces, bold as asked (they are anti-aliased).
         QTest::newRow("window 9 pt") << fonts::Gothic << 9.0 << false << face << window << true
                                      << QStringList{gothic} << 12 << false;
         QTest::newRow("label 9.75 pt") << fonts::PGothic << 9.75 << false << face << window << true
                                        << QStringList{pGothic, gothic} << 13 << false;
         QTest::newRow("bold button") << fonts::Gothic << 9.0 << true << face << window << true
-                                     << QStringList{gothic} << 12 << false;
+                                     << QStringList{gothic} << 12 << true;
         // A face without bold is drawn regular rather than thickened, unless asked for.
         QTest::newRow("Mincho") << fonts::Mincho << 10.0 << true << face << picture << true
                                 << QStringList{mincho, bitmap, gothic} << 13 << false;

@@ -9,8 +9,8 @@ namespace qev {
 // system's font settings turn bitmap fonts away, so the program loads the same settings
 // with an exception for that family, and with the extra font folders given. Must run before
 // the first font is looked up, best before the application object exists. False when the
-// settings could not be loaded or the bitmap Gothic is not installed; the windows and stamps
-// then use the scalable Gothic.
+// settings could not be loaded or the bitmap Gothic is not installed; stamps then use the
+// scalable Gothic.
 bool EnableBitmapFonts(const QStringList& extraFolders = {});
 
 // The pixel sizes of the family's faces that are not scalable, in the current settings.

@@ -8,8 +8,9 @@ namespace qev {
 // How a bold text is drawn.
 enum class Emboldening
 {
-    // With the family's own bold face; a family without one is drawn in its regular face,
-    // because thickening every stroke fills in the gaps inside kanji at these sizes.
+    // With the family's own bold face; in a picture a family without one is drawn in its
+    // regular face, because thickening every stroke fills in the gaps inside kanji at the
+    // stamps' sizes without anti-aliasing.
     BoldFace,
     // With the bold that the font engine makes by thickening a regular face.
     Synthesised,

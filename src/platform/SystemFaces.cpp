@@ -8,23 +8,9 @@
 
 namespace qev {
 
-bool SystemFaces::Has(const QString& family) const
-{
-    return QFontDatabase::hasFamily(family);
-}
+namespace {
 
-QList<int> SystemFaces::BitmapSizes(const QString& family) const
-{
-    const auto known = m_bitmapSizes.constFind(family);
-    if (known != m_bitmapSizes.cend())
-        return *known;
-    const QList<int> sizes =
-        QFontDatabase::isSmoothlyScalable(family) ? QList<int>() : BitmapPixelSizes(family);
-    m_bitmapSizes.insert(family, sizes);
-    return sizes;
-}
-
-bool SystemFaces::HasBoldFace(const QString& family) const
+bool HasUprightBold(const QString& family)
 {
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString& style) {
@@ -33,9 +19,42 @@ bool SystemFaces::HasBoldFace(const QString& family) const
     });
 }
 
+} // namespace
+
+const SystemFaces::Family& SystemFaces::Facts(const QString& family) const
+{
+    const auto known = m_families.constFind(family);
+    if (known != m_families.cend())
+        return *known;
+    Family facts;
+    facts.installed = QFontDatabase::hasFamily(family);
+    if (facts.installed) {
+        facts.boldFace = HasUprightBold(family);
+        facts.symbol = QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+        if (!QFontDatabase::isSmoothlyScalable(family))
+            facts.bitmapSizes = BitmapPixelSizes(family);
+    }
+    return *m_families.insert(family, facts);
+}
+
+bool SystemFaces::Has(const QString& family) const
+{
+    return Facts(family).installed;
+}
+
+QList<int> SystemFaces::BitmapSizes(const QString& family) const
+{
+    return Facts(family).bitmapSizes;
+}
+
+bool SystemFaces::HasBoldFace(const QString& family) const
+{
+    return Facts(family).boldFace;
+}
+
 bool SystemFaces::IsSymbol(const QString& family) const
 {
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+    return Facts(family).symbol;
 }
 
 const SystemFaces& SystemFaces::Installed()

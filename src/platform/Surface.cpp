@@ -237,26 +237,31 @@ void Surface::WriteText(QPoint at, const QString& text, const TextFont& font, Co
 {
     if (text.isEmpty() || m_size.isEmpty())
         return;
-    QFont f = MakeFont(font);
-    f.setStyleStrategy(QFont::NoAntialias);
+    const QFont f = MakePictureFont(font);
     const QFontMetrics metrics(f);
+    const bool overstrike = font.bold && font.emboldening == Emboldening::Overstrike;
     QPainter painter(&m_store);
     painter.setClipRect(Bounds());
     painter.setFont(f);
     painter.setPen(QColor::fromRgb(colour.ToRgb()));
-    painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
+    const QPoint baseline(at.x(), at.y() + metrics.ascent());
+    painter.drawText(baseline, text);
+    if (overstrike)
+        painter.drawText(baseline + QPoint(1, 0), text);
     painter.end();
-    const QRect advance(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    const QRect ink = metrics.boundingRect(text).translated(at.x(), at.y() + metrics.ascent());
+    const QRect advance(at, MeasureText(text, font));
+    QRect ink = metrics.boundingRect(text).translated(baseline);
+    if (overstrike)
+        ink.setRight(ink.right() + 1);
     Changed(advance.united(ink));
 }
 
 QSize Surface::MeasureText(const QString& text, const TextFont& font)
 {
-    QFont f = MakeFont(font);
-    f.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(f);
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    const QFontMetrics metrics(MakePictureFont(font));
+    // A bold drawn by overstriking is one pixel wider than the regular face.
+    const int overstrike = font.bold && font.emboldening == Emboldening::Overstrike ? 1 : 0;
+    return QSize(metrics.horizontalAdvance(text) + overstrike, metrics.height());
 }
 
 } // namespace qev

@@ -5,6 +5,19 @@
 
 namespace qev {
 
+// How a bold text is drawn.
+enum class Emboldening
+{
+    // With the family's own bold face; in a picture a family without one is drawn in its
+    // regular face, because thickening every stroke fills in the gaps inside kanji at the
+    // stamps' sizes without anti-aliasing.
+    BoldFace,
+    // With the bold that the font engine makes by thickening a regular face.
+    Synthesised,
+    // With the regular face drawn twice, the second time one pixel to the right.
+    Overstrike,
+};
+
 // A font as the program names it: a family (possibly one of the substituted names below),
 // a size in points and a weight.
 struct TextFont
@@ -12,6 +25,7 @@ struct TextFont
     QString family;
     double points = 9.0;
     bool bold = false;
+    Emboldening emboldening = Emboldening::BoldFace;
 };
 
 // Pixel height of a point size on a 96-dots-per-inch screen (9 pt -> 12 px,
@@ -19,15 +33,12 @@ struct TextFont
 // stamp are the same on any screen.
 int PointsToPixels(double points);
 
-// The installed family that stands for one of the substituted names, or the name itself.
-QString InstalledFamily(const QString& family);
-
-// The QFont for a TextFont, sized in pixels.
+// The QFont for text in the windows (see ChooseFace).
 QFont MakeFont(const TextFont& font);
 
-// Registers the font names the windows use ("ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝") as
-// substitutes for the installed IPA fonts, so that those names keep working.
-void InstallFontSubstitutions();
+// The QFont for text drawn into a picture (one device pixel to the pixel), without
+// anti-aliasing. Overstrike is left to the caller, which draws twice.
+QFont MakePictureFont(const TextFont& font);
 
 namespace fonts {
 inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");

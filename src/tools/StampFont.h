@@ -17,12 +17,11 @@ public:
     // The stamp font's name; empty until the list is filled.
     const QString& Name() const { return m_name; }
 
-    // Fills the list with the screen font names (as listed, unfiltered) and selects the entry
-    // of the family that the window's own font is drawn in (`windowFamily`, as the font list
-    // names it). A family that the list names once per maker ("Family [maker]") is found by
-    // its first entry. When the list lacks that family, `fallbackFamily` (the system's plain
-    // font) is selected, else the first entry; with no entries at all the window's family
-    // stays the stamp font.
+    // Fills the list with the screen font names, each family once under its own name (the
+    // list of the system names a family that several makers ship once per maker, as
+    // "Family [maker]"), and selects the window's own font `windowFamily`. When the list
+    // lacks it, `fallbackFamily` (the system's plain font) is selected, else the first entry;
+    // with no entries at all the window's family stays the stamp font.
     void FillFontList(const QStringList& screenFonts, const QString& windowFamily,
                       const QString& fallbackFamily);
     // A choice in the list: the entry's text becomes the stamp font's name.
@@ -33,9 +32,6 @@ signals:
     void NameChanged();
 
 private:
-    // The entry that stands for a family, or an empty text.
-    QString EntryFor(const QString& family) const;
-
     QStringList m_entries;
     QString m_name;
 };

@@ -49,10 +49,8 @@ struct Fixture
 {
     explicit Fixture(const QString& commandLine = {})
     {
-        fakes.fontList.names = {QStringLiteral("Zeta"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("alpha")};
-        fakes.fontList.families.insert(QStringLiteral("ＭＳ ゴシック"),
-                                       QStringLiteral("IPAGothic"));
+        fakes.fontList.names = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Zeta"),
+                                QStringLiteral("IPAGothic"), QStringLiteral("alpha")};
         fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
         editor = std::make_unique<Editor>(fakes.services, commandLine);
     }
@@ -83,8 +81,9 @@ private slots:
         QCOMPARE(e.Folders().settings, f.folders.Settings());
         QVERIFY(QFileInfo(data).isDir());
         // The font list, sorted without regard to case, with the window's font chosen.
-        QCOMPARE(e.StampFonts().Entries(), QStringList({"alpha", "IPAGothic", "Zeta"}));
-        QCOMPARE(e.StampFonts().Name(), QStringLiteral("IPAGothic"));
+        QCOMPARE(e.StampFonts().Entries(),
+                 QStringList({"alpha", "IPAGothic", "Zeta", "ＭＳ ゴシック"}));
+        QCOMPARE(e.StampFonts().Name(), QStringLiteral("ＭＳ ゴシック"));
         // The map: 12 x 10 cells from the size fields, the cursor at the top-left cell.
         QCOMPARE(e.Canvas().SizeText(0), QStringLiteral("12"));
         QCOMPARE(e.Canvas().SizeText(1), QStringLiteral("10"));

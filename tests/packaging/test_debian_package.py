@@ -66,7 +66,8 @@ class DebianPackageTest(unittest.TestCase):
                         "libqt6printsupport6", "libxcb1"):
             self.assertIn(library, depends)
         # ... and named because nothing links them.
-        for package in ("fonts-ipafont-gothic", "fonts-ipafont-mincho"):
+        for package in ("fonts-ipafont-gothic", "fonts-ipafont-mincho", "xfonts-efont-unicode",
+                        "xfonts-efont-unicode-ib"):
             self.assertIn(package, depends)
         self.assertIn("qt6-translations-l10n", self.field("Recommends"))
 

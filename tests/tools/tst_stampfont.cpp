@@ -10,16 +10,18 @@ class TestStampFont : public QObject
     Q_OBJECT
 
 private slots:
-    void ListsEveryFontSortedWithoutRegardToCase()
+    void ListsEveryFamilyOnceSortedWithoutRegardToCase()
     {
         StampFont font;
         QSignalSpy entries(&font, &StampFont::EntriesChanged);
         font.FillFontList({"b", "IPAGothic", "A", "c", "B", "a"}, "IPAGothic", {});
         QCOMPARE(font.Entries(), (QStringList{"A", "a", "b", "B", "c", "IPAGothic"}));
         QCOMPARE(entries.count(), 1);
-        // Filling again replaces the entries.
-        font.FillFontList({"z", "y"}, "y", {});
-        QCOMPARE(font.Entries(), (QStringList{"y", "z"}));
+        // A family listed once per maker appears once, under its own name.
+        font.FillFontList({"Nimbus Sans [urw]", "Nimbus Sans [URW ]", "C059 [UKWN]",
+                           "Nimbus Sans [UKWN]", "Nimbus Sans Narrow [urw]"},
+                          "x", {});
+        QCOMPARE(font.Entries(), (QStringList{"C059", "Nimbus Sans", "Nimbus Sans Narrow"}));
     }
 
     void SelectsTheWindowFontOrAFallback_data()
@@ -29,13 +31,15 @@ private slots:
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QString>("selected");
         const QStringList fonts{"D050000L", "DejaVu Sans", "IPAGothic", "IPAMincho"};
-        QTest::newRow("the window's font") << fonts << "IPAGothic"
-                                           << "DejaVu Sans"
-                                           << "IPAGothic";
-        QTest::newRow("listed once per maker")
-            << QStringList{"C059 [urw]", "Nimbus Sans [urw]", "Nimbus Sans [UKWN]"} << "Nimbus Sans"
-            << ""
-            << "Nimbus Sans [UKWN]";
+        QTest::newRow("the window's font")
+            << QStringList{"ＭＳ ゴシック", "ＭＳ 明朝", "DejaVu Sans", "IPAGothic"}
+            << "ＭＳ ゴシック"
+            << "DejaVu Sans"
+            << "ＭＳ ゴシック";
+        QTest::newRow("a plain font listed per maker")
+            << QStringList{"C059 [urw]", "Nimbus Sans [urw]", "Nimbus Sans [UKWN]"} << "x"
+            << "Nimbus Sans [UKWN]"
+            << "Nimbus Sans";
         QTest::newRow("a family is not a prefix")
             << QStringList{"DejaVu Sans Mono", "DejaVu Serif"} << "DejaVu Sans"
             << ""

@@ -2,10 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Form1.h"
+#include "platform/BitmapFonts.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/Services.h"
-#include "platform/TextFont.h"
 #include "platform/ui/ClipboardKeeper.h"
 #include "platform/ui/CloseRequests.h"
 #include "platform/ui/QtClipboard.h"
@@ -34,6 +34,12 @@ int main(int argc, char* argv[])
                                                       qEnvironmentVariable("DISPLAY")});
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+    // Before the application object looks up its first font.
+    if (!qev::EnableBitmapFonts())
+        std::fputs("qevoltrek: the bitmap Gothic (Debian packages xfonts-efont-unicode and "
+                   "xfonts-efont-unicode-ib) is not installed; small Japanese text is drawn "
+                   "with the scalable Gothic instead.\n",
+                   stderr);
     QApplication application(argc, argv);
     qev::CatchFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("qevoltrek"));
@@ -41,7 +47,6 @@ int main(int argc, char* argv[])
     // entry's name and icon by it (X11 desktops use the window's class, "qevoltrek").
     QApplication::setDesktopFileName(QStringLiteral("jp.pellwick.qevoltrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
-    qev::InstallFontSubstitutions();
 
     qev::QtDialogs dialogs;
     qev::QtLauncher launcher;

@@ -44,7 +44,6 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
 
     void LaidOutAsDesigned()
     {
@@ -608,19 +607,18 @@ private slots:
     void FontListStartsAtTheWindowFontAndAChoiceApplies()
     {
         Window e({}, true, [](Window& w) {
-            w.fakes.fontList.names = {QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Sans"),
-                                      QStringLiteral("IPAGothic")};
-            w.fakes.fontList.families.insert(fonts::Gothic, QStringLiteral("IPAGothic"));
+            w.fakes.fontList.names = {fonts::Gothic, QStringLiteral("IPAMincho"),
+                                      QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")};
         });
         Form1& f = *e.form;
-        QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAGothic"));
+        QCOMPARE(f.State().StampFonts().Name(), fonts::Gothic);
         QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
         QComboBox* combo = f.SettingsPanelM1()->ComboFont();
-        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->count(), 4);
         QCOMPARE(combo->itemText(0), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(combo->currentText(), QStringLiteral("IPAGothic"));
+        QCOMPARE(combo->currentText(), fonts::Gothic);
         combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Up);
         QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAMincho"));
     }
 

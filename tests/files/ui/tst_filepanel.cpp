@@ -39,7 +39,6 @@ class TestFilePanel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
 
     void ToolbarOpensThePanelInEachMode_data()
     {

@@ -37,7 +37,6 @@ class TestForm2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
 
     void PreviewZoomsOnClicksAndStartsAnewEachTime()
     {

@@ -55,7 +55,6 @@ class TestFormPrt : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
 
     void LaidOutAsDesigned()
     {

@@ -172,7 +172,6 @@ class TestPrintCups : public QObject
 private slots:
     void initTestCase()
     {
-        InstallFontSubstitutions();
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || OutFolder().isEmpty())
             QSKIP("needs the private CUPS scheduler that CTest starts (cups/start)");
     }

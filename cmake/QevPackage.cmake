@@ -34,11 +34,13 @@ and other programs.")
 # plugin. What the editor needs without linking it is named here:
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(depends
-    # the fonts that stand in for the Japanese font names the editor draws and stamps with:
-    # the scalable IPA fonts, and the hand-made bitmap Gothic with its bold that small stamped
-    # Japanese is drawn with
-    fonts-ipafont-gothic fonts-ipafont-mincho xfonts-efont-unicode xfonts-efont-unicode-ib)
+    # the fonts that stand in for the Japanese font names the editor draws and stamps with
+    fonts-ipafont-gothic fonts-ipafont-mincho)
 set(recommends
+    # the hand-made bitmap Gothic with its bold that small stamped Japanese is drawn with
+    # (Debian lets no package depend on an X font package; without it stamps are drawn with
+    # the scalable Gothic)
+    xfonts-efont-unicode xfonts-efont-unicode-ib
     # Qt's Japanese texts for the standard dialogs (open file, colour, page set-up)
     qt6-translations-l10n
     # opening the manual, the home page and exported PNG files with the desktop's programs

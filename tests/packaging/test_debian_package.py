@@ -66,10 +66,10 @@ class DebianPackageTest(unittest.TestCase):
                         "libqt6printsupport6", "libxcb1"):
             self.assertIn(library, depends)
         # ... and named because nothing links them.
-        for package in ("fonts-ipafont-gothic", "fonts-ipafont-mincho", "xfonts-efont-unicode",
-                        "xfonts-efont-unicode-ib"):
+        for package in ("fonts-ipafont-gothic", "fonts-ipafont-mincho"):
             self.assertIn(package, depends)
-        self.assertIn("qt6-translations-l10n", self.field("Recommends"))
+        for package in ("xfonts-efont-unicode", "xfonts-efont-unicode-ib", "qt6-translations-l10n"):
+            self.assertIn(package, self.field("Recommends"))
 
     def test_lintian_finds_no_error(self):
         result = run(["lintian", "--allow-root", "--no-tag-display-limit", self.deb])

@@ -75,8 +75,10 @@ int main(int argc, char* argv[])
                                // The exit sequence has done everything; nothing else may run.
                                // What was copied stays for other programs to paste, as long as
                                // the desktop keeps clipboards; a manager that does not answer
-                               // holds the exit up for a few seconds at most.
-                               qev::HandClipboardToManager(std::chrono::seconds(10));
+                               // holds the exit up for ten seconds, a working one a minute at
+                               // most.
+                               qev::HandClipboardToManager(std::chrono::seconds(10),
+                                                           std::chrono::seconds(60));
                                std::fflush(nullptr);
                                std::_Exit(0);
                            }};

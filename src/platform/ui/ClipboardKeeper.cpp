@@ -36,9 +36,16 @@ bool IsSaveAnswer(const xcb_generic_event_t* event, xcb_window_t requestor)
     return reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor == requestor;
 }
 
+bool IsPropertyChangeOf(const xcb_generic_event_t* event, xcb_window_t window)
+{
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    return reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == window;
+}
+
 } // namespace
 
-bool HandClipboardToManager(std::chrono::milliseconds bound)
+bool HandClipboardToManager(std::chrono::milliseconds quiet, std::chrono::milliseconds cap)
 {
     if (QGuiApplication::platformName() != u"xcb" || !QGuiApplication::clipboard()->ownsClipboard())
         return false;
@@ -57,6 +64,11 @@ bool HandClipboardToManager(std::chrono::milliseconds bound)
     if (!owner || owner->owner == XCB_WINDOW_NONE)
         return false;
 
+    // The manager's own conversions show as property changes on its window: while they go
+    // on, the hand-over is under way and is given up only at the cap.
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, owner->owner, XCB_CW_EVENT_MASK, &propertyChanges);
+
     const xcb_window_t requestor = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -65,12 +77,15 @@ bool HandClipboardToManager(std::chrono::milliseconds bound)
     xcb_flush(c);
 
     const EventHold hold;
-    const QDeadlineTimer deadline(bound);
-    while (!deadline.hasExpired()) {
+    const QDeadlineTimer last(cap);
+    QDeadlineTimer silence(quiet);
+    while (!last.hasExpired() && !silence.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
             if (IsSaveAnswer(event.get(), requestor))
                 return true;
+            if (IsPropertyChangeOf(event.get(), owner->owner))
+                silence.setRemainingTime(quiet);
         }
         if (xcb_connection_has_error(c))
             return false;

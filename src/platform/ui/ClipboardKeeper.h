@@ -10,8 +10,10 @@ namespace qev {
 // object is destroyed, which an exit that ends the process at once skips.
 //
 // Asks the clipboard manager, when one runs and the program owns the clipboard, to take the
-// clipboard's content, and answers its requests until it has done so or `bound` has passed.
-// No event of the program's windows runs meanwhile. Returns whether the manager took it.
-bool HandClipboardToManager(std::chrono::milliseconds bound);
+// clipboard's content, and answers its requests until it has done so. Gives up when the
+// manager has shown no sign of work for `quiet` (a manager that never answers), or at `cap`
+// (a slow one on a busy machine is waited for that long). No event of the program's windows
+// runs meanwhile. Returns whether the manager took it.
+bool HandClipboardToManager(std::chrono::milliseconds quiet, std::chrono::milliseconds cap);
 
 } // namespace qev

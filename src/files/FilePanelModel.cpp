@@ -108,6 +108,9 @@ void FilePanelModel::SaveMapFile()
             MapSizeFromFields(canvas.SizeText(0), canvas.SizeText(1)))
         scratch.SetSize(*cells * CellSize);
     const QImage map = scratch.TakeImage();
+    // The map is held by the canvas (and shared with the picture to write); the scratch
+    // picture's hold on it goes now, so later drawing on the map copies nothing for it.
+    scratch.Release();
     if (!SavePictureFile(map, *path).isEmpty()) {
         Warn(QStringLiteral("地図を「%1」に保存できませんでした。\r\n"
                             "データフォルダがあるか、書き込みできるか、ディスクに空きがあるかを"
@@ -129,7 +132,7 @@ void FilePanelModel::LoadMapFile()
         return;
     }
     // Read first: a file that is no picture leaves the map and the size fields as they were.
-    const LoadedPicture loaded = LoadPictureFile(*path);
+    const LoadedPicture loaded = LoadPictureFile(*path, PictureUse::Map);
     if (!loaded.Ok()) {
         Warn(loaded.error, OpenTitle);
         return;

@@ -1,0 +1,63 @@
+#include "platform/ByteSource.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace qev {
+
+namespace {
+// Large enough that a walk through a big file makes few reads, small enough to cost nothing.
+constexpr qint64 WindowBytes = 256 * 1024;
+} // namespace
+
+ByteSource::ByteSource(QByteArrayView bytes) : m_bytes(bytes), m_size(bytes.size()) {}
+
+ByteSource::ByteSource(QIODevice& device) : m_device(&device), m_size(device.size()) {}
+
+const uchar* ByteSource::Window(qint64 at, qint64 count) const
+{
+    if (!m_device)
+        return reinterpret_cast<const uchar*>(m_bytes.data()) + at;
+    if (at < m_windowAt || at + count > m_windowAt + m_window.size()) {
+        m_windowAt = at;
+        m_window.resize(qsizetype(std::max(count, std::min(WindowBytes, m_size - at))));
+        const qint64 read =
+            m_device->seek(at) ? m_device->read(m_window.data(), m_window.size()) : -1;
+        // A device that gives less than it said reads as zeros from there on.
+        if (read < m_window.size())
+            std::fill(m_window.begin() + std::max<qint64>(read, 0), m_window.end(), '\0');
+    }
+    return reinterpret_cast<const uchar*>(m_window.constData()) + (at - m_windowAt);
+}
+
+quint32 ByteSource::Le16(qint64 at) const
+{
+    return qFromLittleEndian<quint16>(Window(at, 2));
+}
+
+quint32 ByteSource::Le32(qint64 at) const
+{
+    return qFromLittleEndian<quint32>(Window(at, 4));
+}
+
+quint32 ByteSource::Be16(qint64 at) const
+{
+    return qFromBigEndian<quint16>(Window(at, 2));
+}
+
+quint32 ByteSource::Be32(qint64 at) const
+{
+    return qFromBigEndian<quint32>(Window(at, 4));
+}
+
+QByteArray ByteSource::Read(qint64 at, qint64 count) const
+{
+    if (at < 0 || at >= m_size || count <= 0)
+        return {};
+    count = std::min(count, m_size - at);
+    return QByteArray(reinterpret_cast<const char*>(Window(at, count)), qsizetype(count));
+}
+
+} // namespace qev

@@ -3,6 +3,7 @@
 #include "platform/ByteSource.h"
 #include "platform/PictureDecoder.h"
 #include "platform/PictureFacts.h"
+#include "platform/PngCompression.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -13,9 +14,6 @@
 namespace qev {
 
 namespace {
-
-// Qt maps quality 0..100 to zlib levels 9..0.
-constexpr int PngQuality = 80;
 
 // Writes the picture without transparency in the given format under a temporary name in the
 // same folder, then renames it into place; an empty text on success.
@@ -98,9 +96,7 @@ QString SavePictureFile(const QImage& picture, const QString& path)
 
 QString SavePngFile(const QImage& picture, const QString& path)
 {
-    // A light compression: maps are large flat areas, which it packs almost as well as the
-    // strongest setting, in a fraction of the time.
-    return WritePicture(picture, path, "png", PngQuality);
+    return WritePicture(picture, path, "png", PngQualityFor(picture));
 }
 
 } // namespace qev

@@ -90,6 +90,8 @@ class PictureMemoryTest(harness.EditorTestCase):
             corpus.bmp_1bit(os.path.join(data, "big-map.bmp"), (4096, 4096))
             corpus.jpeg_colour(os.path.join(pictures, "photo.jpg"), (8192, 4096))
             corpus.gif(os.path.join(pictures, "paste.gif"), (8192, 4096))
+            # The most memory a decoding may take: a progressive JPEG's coefficients.
+            corpus.jpeg_progressive_444(os.path.join(pictures, "progressive.jpg"), (4096, 4912))
             editor.pictures = pictures
             # The exported picture's viewer: a stand-in that only records its start.
             write_recorder(os.path.join(bin_folder, "xdg-open"),
@@ -177,6 +179,10 @@ class PictureMemoryTest(harness.EditorTestCase):
                 harness.wait_until(lambda: [d for d in documents() if d not in earlier],
                                    timeout=60, what="the printed document")
                 self.note(editor, "map printed")
+            # The worst case: the largest decoding while the edited map and its snapshot are
+            # held.
+            import_picture("progressive.jpg", "画像読込")
+            self.note(editor, "4096 x 4912 progressive JPEG imported")
             alive()
 
             _, peak = memory_kib(editor)

@@ -4,12 +4,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace qev {
 
 namespace {
-// Large enough that a walk through a big file makes few reads, small enough to cost nothing.
-constexpr qint64 WindowBytes = 256 * 1024;
+// Large enough that a walk through a big file makes few reads, small enough that reading a
+// header here and there costs nothing.
+constexpr qint64 WindowBytes = 64 * 1024;
 } // namespace
 
 ByteSource::ByteSource(QByteArrayView bytes) : m_bytes(bytes), m_size(bytes.size()) {}
@@ -50,6 +52,18 @@ quint32 ByteSource::Be16(qint64 at) const
 quint32 ByteSource::Be32(qint64 at) const
 {
     return qFromBigEndian<quint32>(Window(at, 4));
+}
+
+qint64 ByteSource::Find(qint64 from, quint8 value) const
+{
+    for (qint64 at = std::max<qint64>(from, 0); at < m_size;) {
+        const qint64 count = m_device ? std::min(WindowBytes, m_size - at) : m_size - at;
+        const uchar* bytes = Window(at, count);
+        if (const void* found = std::memchr(bytes, value, std::size_t(count)))
+            return at + (static_cast<const uchar*>(found) - bytes);
+        at += count;
+    }
+    return -1;
 }
 
 QByteArray ByteSource::Read(qint64 at, qint64 count) const

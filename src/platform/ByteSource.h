@@ -9,8 +9,8 @@ class QIODevice;
 namespace qev {
 
 // The bytes of a file or of memory, read at any position, for the code that walks a picture
-// file's structure before it is decoded. A file is read through a window of a few hundred
-// KiB, so walking a file of any size takes little memory. Positions are counted from the
+// file's structure before it is decoded. A file is read through a window of 64 KiB, so
+// walking a file of any size takes little memory. Positions are counted from the
 // start; reading beyond the end is the caller's mistake (test with Has first).
 class ByteSource
 {
@@ -33,6 +33,8 @@ public:
     quint32 Be32(qint64 at) const;
     // `count` bytes from `at` (a few KiB at most), fewer where the source ends.
     QByteArray Read(qint64 at, qint64 count) const;
+    // The position of the first byte from `from` on that has that value, or -1.
+    qint64 Find(qint64 from, quint8 value) const;
 
 private:
     // The bytes from `at` on, at least `count` of them in memory (count is small).

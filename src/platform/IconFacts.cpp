@@ -1,6 +1,7 @@
 #include "platform/ByteSource.h"
 #include "platform/PictureFacts.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace qev {
@@ -14,6 +15,8 @@ constexpr qint64 InfoHeaderBytes = 40;
 constexpr qint64 PngHeadBytes = 64 * 1024;
 // The size a program loads from an icon file by default.
 constexpr QSize DefaultSize(32, 32);
+// Images looked at for the choice; real icon files hold a handful.
+constexpr int MaxEntriesLookedAt = 256;
 
 // One image of the file as the decoder reads it: an embedded PNG, or a BMP without its file
 // header whose height counts the colour rows and the mask rows.
@@ -80,7 +83,9 @@ PictureFacts InspectIcon(const ByteSource& b)
     qint64 bestArea = 0;
     PictureFacts bestFacts;
     PictureFacts firstFacts;
-    for (int i = 0; i < count && b.Has(DirectoryBytes + EntryBytes * i, EntryBytes); ++i) {
+    for (int i = 0; i < std::min(count, MaxEntriesLookedAt) &&
+                    b.Has(DirectoryBytes + EntryBytes * i, EntryBytes);
+         ++i) {
         const PictureFacts facts = InspectEntry(b, DirectoryBytes + EntryBytes * i);
         if (i == 0 || (facts.sized && firstSized < 0)) {
             firstFacts = facts;

@@ -174,7 +174,9 @@ PictureFacts InspectJpeg(const ByteSource& b)
         // A marker: 0xFF, maybe repeated as fill, then its code. Stray bytes before it are
         // skipped, as the decoder skips them.
         if (b.At(at) != 0xFF) {
-            ++at;
+            at = b.Find(at, 0xFF);
+            if (at < 0)
+                break;
             continue;
         }
         if (b.At(at + 1) == 0xFF) {
@@ -207,19 +209,12 @@ PictureFacts InspectJpeg(const ByteSource& b)
         // Coded data runs up to the next marker: 0xFF followed by neither 0x00 (a stuffed
         // byte) nor a restart marker.
         ending = Ending::InScanData;
-        while (b.Has(at, 2)) {
-            if (b.At(at) == 0xFF) {
-                const int next = b.At(at + 1);
-                if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7) && next != 0xFF) {
-                    ending = Ending::Elsewhere;
-                    break;
-                }
-                if (next == 0xFF) {
-                    ++at; // fill before a marker
-                    continue;
-                }
+        for (at = b.Find(at, 0xFF); at >= 0 && b.Has(at, 2); at = b.Find(at + 1, 0xFF)) {
+            const int next = b.At(at + 1);
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) {
+                ending = Ending::Elsewhere;
+                break;
             }
-            ++at;
         }
         if (ending == Ending::InScanData)
             break;

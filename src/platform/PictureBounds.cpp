@@ -47,6 +47,15 @@ QString BoundsRefusal(const PictureFacts& facts, PictureUse use)
     return {};
 }
 
+QString FileSizeRefusal(qint64 bytes)
+{
+    if (bytes <= MaxFileBytes)
+        return {};
+    return QStringLiteral(
+               "ファイルが大きすぎます（%1 MiB）。読み込める画像ファイルは %2 MiB までです。")
+        .arg(Number(bytes / MiB), Number(MaxFileBytes / MiB));
+}
+
 void LimitDecoderAllocations()
 {
     QImageReader::setAllocationLimit(int(MaxDecodeBytes / MiB));

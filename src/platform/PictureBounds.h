@@ -19,6 +19,9 @@ inline constexpr int MaxPictureSide = 16384;
 inline constexpr qint64 MaxPicturePixels = 32ll * 1024 * 1024;
 inline constexpr qint64 MaxDecodeBytes = 192ll * 1024 * 1024;
 inline constexpr qint64 MaxMapPixels = 16ll * 1024 * 1024;
+// A picture file larger than this is not read at all: no picture within the bounds needs it
+// (a 32-bit BMP of MaxPicturePixels has 128 MiB), and reading it would take long for nothing.
+inline constexpr qint64 MaxFileBytes = 256ll * 1024 * 1024;
 
 // What a decoded picture becomes: drawn into the map (imported, pasted, a tile sheet), or the
 // map image itself.
@@ -34,6 +37,9 @@ bool WithinPictureBounds(QSize size);
 // Why a picture with these facts may not be decoded for that use, as a sentence for the user;
 // empty when it may.
 QString BoundsRefusal(const PictureFacts& facts, PictureUse use);
+
+// Why a file of that many bytes is not read, as a sentence for the user; empty when it is.
+QString FileSizeRefusal(qint64 bytes);
 
 // Sets Qt's decoders' own allocation limit to MaxDecodeBytes, a second guard behind the
 // checks made on the header.

@@ -56,6 +56,8 @@ LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
         return refused(QStringLiteral("ファイルが見つかりません。"));
     if (!file.open(QIODevice::ReadOnly))
         return refused(QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString()));
+    if (const QString tooLarge = FileSizeRefusal(file.size()); !tooLarge.isEmpty())
+        return refused(tooLarge);
     PictureFacts facts;
     {
         const ByteSource bytes(file);

@@ -19,6 +19,8 @@ PngPicture ReadPng(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {PngPicture::NotReadable, {}, QStringLiteral("ファイルを開けません。")};
+    if (const QString tooLarge = FileSizeRefusal(file.size()); !tooLarge.isEmpty())
+        return {PngPicture::TooLarge, {}, tooLarge};
     PictureFacts facts;
     {
         const ByteSource bytes(file);

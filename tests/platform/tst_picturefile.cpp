@@ -202,6 +202,17 @@ private slots:
         QVERIFY(loaded.error.contains(QStringLiteral("「絵.bmp」")));
     }
 
+    void RefusesAFileTooLargeToRead()
+    {
+        TestFolders folders;
+        const QString path = folders.Write(QStringLiteral("huge.bmp"), BmpHeader(16, 16));
+        QFile file(path);
+        QVERIFY(file.resize(MaxFileBytes + 1)); // sparse: takes no room on the disk
+        const LoadedPicture loaded = LoadPictureFile(path);
+        QVERIFY2(loaded.error.contains(QStringLiteral("ファイルが大きすぎます")),
+                 qPrintable(loaded.error));
+    }
+
     void RefusesAMapBeyondItsBound()
     {
         TestFolders folders;

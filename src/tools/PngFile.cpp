@@ -1,7 +1,5 @@
 #include "tools/PngFile.h"
 
-#include "platform/PictureBounds.h"
-#include "platform/PictureFacts.h"
 #include "platform/PngReader.h"
 #include "platform/Surface.h"
 
@@ -46,12 +44,10 @@ PngFileRead ReadPngFile(const QString& path, Surface& scratch)
     const PngHeader header = ReadPngHeader(first);
     if (!header.signature)
         return {NoPng, QStringLiteral("PNG ファイルではありません。")};
-    PictureFacts claimed;
-    claimed.size = header.size;
-    if (!WithinPictureBounds(header.size))
-        return {TooLarge, BoundsRefusal(claimed, PictureUse::Drawn)};
-    // Read before the scratch picture is given its size, and into it without a copy: the
-    // picture is held once. Whatever it held before is dropped first.
+    // The reader judges the header's whole size (a picture too large is refused before
+    // anything is allocated, and told with its real size). Read before the scratch picture is
+    // given its size, and into it without a copy: the picture is held once. Whatever it held
+    // before is dropped first.
     scratch.Release();
     const PngPicture png = ReadPng(path);
     if (png.status != PngPicture::Read)

@@ -15,6 +15,9 @@ namespace qev {
 
 namespace {
 
+const QString CutShortText = QStringLiteral("ファイルが途中で切れています。");
+const QString DamagedText = QStringLiteral("ファイルが壊れているか、読めない形式です。");
+
 // Writes the picture without transparency in the given format under a temporary name in the
 // same folder, then renames it into place; an empty text on success.
 QString WritePicture(const QImage& picture, const QString& path, const char* format, int quality)
@@ -76,17 +79,17 @@ LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
             return refused(tooLarge);
     }
     if (facts.wholeness == Wholeness::CutShort)
-        return refused(QStringLiteral("ファイルが途中で切れています。"));
+        return refused(CutShortText);
     if (!facts.sized)
-        return refused(QStringLiteral("ファイルが壊れているか、読めない形式です。"));
+        return refused(DamagedText);
     DecodedPicture decoded = DecodePicture(file, facts);
     switch (decoded.outcome) {
     case DecodeOutcome::Decoded:
         break;
     case DecodeOutcome::CutShort:
-        return refused(QStringLiteral("ファイルが途中で切れています。"));
+        return refused(CutShortText);
     case DecodeOutcome::Damaged:
-        return refused(QStringLiteral("ファイルが壊れているか、読めない形式です。"));
+        return refused(DamagedText);
     }
     return {std::move(decoded.picture), {}};
 }

@@ -5,8 +5,8 @@ cell; then a map at its bound edited, previewed, saved, exported and printed. Ev
 a box that names the reason; the editor answers key commands all along; what a tool no longer
 needs is freed (the resident memory falls back after an import and a paste); and the peak
 resident memory of the process (VmHWM) stays under the ceiling of 400 MiB. The figures
-measured after each step are printed. (Names typed through xdotool are plain ASCII: it cannot
-type every kanji reliably.)"""
+measured after each step are printed; under AddressSanitizer they are not checked. (Names typed
+through xdotool are plain ASCII: it cannot type every kanji reliably.)"""
 
 import os
 import sys
@@ -39,6 +39,13 @@ def answer_caption_box(editor):
     editor.key("Return", window=box)
     harness.wait_until(lambda: box not in editor.find_windows(harness.CAPTION), timeout=10,
                        what="the box to close")
+
+
+def sanitized(editor):
+    """Whether the editor runs with AddressSanitizer, whose shadow memory and quarantine of
+    freed blocks make its memory figures say nothing of the editor's own."""
+    with open("/proc/%d/maps" % editor.process.pid) as maps:
+        return "libasan" in maps.read()
 
 
 def memory_kib(editor):
@@ -119,6 +126,7 @@ class PictureMemoryTest(harness.EditorTestCase):
                 else:
                     answer_caption_box(editor)
 
+            measured = not sanitized(editor)
             base = self.note(editor, "started")
 
             # Opening files that claim huge pictures: refused, with the reason, in a box.
@@ -132,7 +140,8 @@ class PictureMemoryTest(harness.EditorTestCase):
             paste(os.path.join(editor.pictures, "paste.gif"))
             alive()
             after = self.note(editor, "8192 x 4096 GIF pasted")
-            self.assertLess(after - base, LEFT_OVER_KIB, "the pasted picture was kept")
+            if measured:
+                self.assertLess(after - base, LEFT_OVER_KIB, "the pasted picture was kept")
             paste(os.path.join(editor.pictures, "lie.bmp"))   # its reason, in a box
             alive()
 
@@ -140,7 +149,8 @@ class PictureMemoryTest(harness.EditorTestCase):
             import_picture("photo.jpg", "画像読込")
             alive()
             after = self.note(editor, "8192 x 4096 JPEG imported")
-            self.assertLess(after - base, LEFT_OVER_KIB, "the imported picture was kept")
+            if measured:
+                self.assertLess(after - base, LEFT_OVER_KIB, "the imported picture was kept")
             import_picture("lie.png", None)     # its reason, in a box
             alive()
 
@@ -186,7 +196,8 @@ class PictureMemoryTest(harness.EditorTestCase):
             alive()
 
             _, peak = memory_kib(editor)
-            self.assertLess(peak, CEILING_KIB, "the editor took %d KiB" % peak)
+            if measured:
+                self.assertLess(peak, CEILING_KIB, "the editor took %d KiB" % peak)
             self.assertTrue(editor.running())
 
 

@@ -8,6 +8,7 @@ namespace qev::test {
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Bytes of address space the process holds now.
 qint64 AddressSpaceNow()
 {
@@ -20,6 +21,7 @@ qint64 AddressSpaceNow()
     }
     return -1;
 }
+#endif
 
 } // namespace
 

@@ -279,7 +279,8 @@ def jpeg_frame(data, width, height):
 # The interoperability corpus
 
 
-class Corpus:
+class PictureFolder:
+    """A folder of pictures and the list of them that the tests read."""
 
     def __init__(self, folder):
         self.folder = folder
@@ -288,10 +289,6 @@ class Corpus:
     def path(self, name):
         return os.path.join(self.folder, name)
 
-    def add(self, name, reference, tolerance=0):
-        reference.save(self.path(name + ".ref.png"))
-        self.rows.append((name, name + ".ref.png", tolerance))
-
     def write_bytes(self, name, data):
         with open(self.path(name), "wb") as out:
             out.write(data)
@@ -299,6 +296,18 @@ class Corpus:
     def read_bytes(self, name):
         with open(self.path(name), "rb") as source:
             return source.read()
+
+    def write_list(self, name):
+        with open(self.path(name), "w") as out:
+            for row in self.rows:
+                out.write("\t".join(str(field) for field in row) + "\n")
+
+
+class Corpus(PictureFolder):
+
+    def add(self, name, reference, tolerance=0):
+        reference.save(self.path(name + ".ref.png"))
+        self.rows.append((name, name + ".ref.png", tolerance))
 
 
 def write_bmps(c, picture, colours16, bilevel):
@@ -439,9 +448,7 @@ def write_corpus(folder):
     write_gifs(c, picture)
     write_icons(c, picture, colours16, bilevel)
     write_pngs(c, picture)
-    with open(c.path("corpus.tsv"), "w") as out:
-        for name, reference, tolerance in c.rows:
-            out.write("%s\t%s\t%d\n" % (name, reference, tolerance))
+    c.write_list("corpus.tsv")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -460,14 +467,7 @@ def largest_height(width, cost_of_height):
     return low
 
 
-class Bounds:
-
-    def __init__(self, folder):
-        self.folder = folder
-        self.rows = []
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
+class Bounds(PictureFolder):
 
     def row(self, name, use, outcome, size):
         self.rows.append((name, use, outcome, size[0], size[1]))
@@ -480,8 +480,7 @@ class Bounds:
             self.row(name, use, outcome, size)
 
     def lying(self, name, data, use="drawn", outcome="too-large", size=(0, 0)):
-        with open(self.path(name), "wb") as out:
-            out.write(data)
+        self.write_bytes(name, data)
         self.row(name, use, outcome, size)
 
 
@@ -591,9 +590,7 @@ def write_bounds(folder):
     b.lying("lie-icon-png.ico", icon_file([(0, 0, 32, png_claiming(100000, 100000))]))
     b.lying("lie-icon-bytes.ico", icon_file([(16, 16, 32, png_bytes(Image.new("RGB", (16, 16))))])
             [:-40], outcome="cut-short", size=(16, 16))
-    with open(b.path("bounds.tsv"), "w") as out:
-        for row in b.rows:
-            out.write("%s\t%s\t%s\t%d\t%d\n" % row)
+    b.write_list("bounds.tsv")
 
 
 # ---------------------------------------------------------------------------------------------

@@ -300,7 +300,8 @@ private slots:
         Fixture f;
         const QImage before = f.Map();
         const QImage snapshot = f.Snapshot();
-        f.Import(std::nullopt); // Cancel
+        f.dialogs.QueueOpenFile(std::nullopt); // Cancel
+        f.import.ImportImage();
         f.Import(QString());    // an empty name
         QCOMPARE(f.dialogs.Count(), 2);
         // A file that is gone is told.

@@ -18,6 +18,16 @@ ByteSource::ByteSource(QByteArrayView bytes) : m_bytes(bytes), m_size(bytes.size
 
 ByteSource::ByteSource(QIODevice& device) : m_device(&device), m_size(device.size()) {}
 
+ByteSource::ByteSource(const ByteSource& whole, qint64 at, qint64 size) : m_device(whole.m_device)
+{
+    const qint64 start = std::clamp<qint64>(at, 0, whole.m_size);
+    m_size = std::clamp<qint64>(size, 0, whole.m_size - start);
+    if (m_device)
+        m_base = whole.m_base + start;
+    else
+        m_bytes = whole.m_bytes.sliced(start, m_size);
+}
+
 const uchar* ByteSource::Window(qint64 at, qint64 count) const
 {
     if (!m_device)
@@ -26,7 +36,7 @@ const uchar* ByteSource::Window(qint64 at, qint64 count) const
         m_windowAt = at;
         m_window.resize(qsizetype(std::max(count, std::min(WindowBytes, m_size - at))));
         const qint64 read =
-            m_device->seek(at) ? m_device->read(m_window.data(), m_window.size()) : -1;
+            m_device->seek(m_base + at) ? m_device->read(m_window.data(), m_window.size()) : -1;
         // A device that gives less than it said reads as zeros from there on.
         if (read < m_window.size())
             std::fill(m_window.begin() + std::max<qint64>(read, 0), m_window.end(), '\0');

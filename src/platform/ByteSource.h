@@ -18,6 +18,9 @@ public:
     explicit ByteSource(QByteArrayView bytes);
     // A seekable device that stays open while this object lives.
     explicit ByteSource(QIODevice& device);
+    // The `size` bytes of `whole` from `at` on (as many as there are), as a source of their
+    // own: an image embedded in a file. `whole` must outlive it.
+    ByteSource(const ByteSource& whole, qint64 at, qint64 size);
 
     qint64 Size() const { return m_size; }
     // Whether `count` bytes from `at` lie inside.
@@ -42,6 +45,7 @@ private:
 
     QByteArrayView m_bytes;
     QIODevice* m_device = nullptr;
+    qint64 m_base = 0; // where this source starts in the device
     qint64 m_size = 0;
     mutable QByteArray m_window;
     mutable qint64 m_windowAt = 0;

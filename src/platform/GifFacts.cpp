@@ -2,6 +2,7 @@
 #include "platform/PictureFacts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qev {
 
@@ -28,6 +29,91 @@ qint64 SkipBlocks(const ByteSource& b, qint64 at)
             return at;
     }
     return -1;
+}
+
+// Reads the codes of LZW data spread over sub-blocks, least significant bit first.
+class CodeReader
+{
+public:
+    CodeReader(const ByteSource& b, qint64 firstBlock) : m_b(b), m_block(firstBlock) {}
+
+    // The next code of `bits` bits, or -1 when the data ends.
+    int Next(int bits)
+    {
+        while (m_held < bits) {
+            const int byte = NextByte();
+            if (byte < 0)
+                return -1;
+            m_bits |= quint32(byte) << m_held;
+            m_held += 8;
+        }
+        const int code = int(m_bits & ((1u << bits) - 1));
+        m_bits >>= bits;
+        m_held -= bits;
+        return code;
+    }
+
+private:
+    int NextByte()
+    {
+        while (m_left == 0) {
+            if (!m_b.Has(m_block, 1) || m_b.At(m_block) == 0)
+                return -1;
+            m_left = m_b.At(m_block);
+            m_at = m_block + 1;
+            m_block += 1 + m_left;
+        }
+        if (!m_b.Has(m_at, 1))
+            return -1;
+        --m_left;
+        return m_b.At(m_at++);
+    }
+
+    const ByteSource& m_b;
+    qint64 m_block;
+    qint64 m_at = 0;
+    int m_left = 0;
+    quint32 m_bits = 0;
+    int m_held = 0;
+};
+
+// Whether the frame's LZW codes, from its code size byte at `at`, spell more than `limit`
+// pixels: the decoder works through all of them, however few its frame holds.
+bool SpellsBeyond(const ByteSource& b, qint64 at, qint64 limit)
+{
+    constexpr int MaxBits = 12;
+    const int minimum = b.At(at);
+    if (minimum < 1 || minimum >= MaxBits)
+        return false; // the decoder refuses it
+    const int clear = 1 << minimum;
+    std::vector<quint16> lengths(std::size_t(1) << MaxBits, 1);
+    CodeReader codes(b, at + 1);
+    int bits = minimum + 1;
+    int next = clear + 2;
+    int previous = -1;
+    qint64 spelled = 0;
+    for (int code = codes.Next(bits); code >= 0 && code != clear + 1; code = codes.Next(bits)) {
+        if (code == clear) {
+            bits = minimum + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        const int length = code < next     ? lengths[std::size_t(code)]
+                           : previous >= 0 ? lengths[std::size_t(previous)] + 1
+                                           : 1;
+        spelled += length;
+        if (spelled > limit)
+            return true;
+        if (previous >= 0 && next < (1 << MaxBits)) {
+            lengths[std::size_t(next)] =
+                quint16(std::min(lengths[std::size_t(previous)] + 1, 4096));
+            if (++next == (1 << bits) && bits < MaxBits)
+                ++bits;
+        }
+        previous = code;
+    }
+    return false;
 }
 
 // The decoder's picture size: the logical screen, or where the screen has no size, the first
@@ -79,8 +165,11 @@ PictureFacts InspectGif(const ByteSource& b)
         facts.decodeBytes = PixelBytes(width, height, 32) + kept;
         at += 10 + ColourTableBytes(b.At(at + 9));
         // The code size, then the frame's data blocks.
-        if (b.Has(at, 1) && SkipBlocks(b, at + 1) >= 0)
+        if (b.Has(at, 1) && SkipBlocks(b, at + 1) >= 0) {
+            facts.excessData =
+                SpellsBeyond(b, at, qint64(frameWidth) * frameHeight + 2 * (1 << 12));
             return facts;
+        }
         break;
     }
     facts.wholeness = Wholeness::CutShort;

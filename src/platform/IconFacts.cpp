@@ -11,8 +11,6 @@ namespace {
 constexpr qint64 DirectoryBytes = 6;
 constexpr qint64 EntryBytes = 16;
 constexpr qint64 InfoHeaderBytes = 40;
-// Enough of an embedded PNG to find its header and a transparency chunk.
-constexpr qint64 PngHeadBytes = 64 * 1024;
 // The size a program loads from an icon file by default.
 constexpr QSize DefaultSize(32, 32);
 // Images looked at for the choice; real icon files hold a handful.
@@ -27,8 +25,7 @@ PictureFacts InspectEntry(const ByteSource& b, qint64 entry)
     const qint64 bytes = b.Le32(entry + 8);
     const qint64 offset = b.Le32(entry + 12);
     if (b.Read(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
-        const QByteArray head = b.Read(offset, std::min(bytes, PngHeadBytes));
-        facts = InspectPng(ByteSource(head));
+        facts = InspectPng(ByteSource(b, offset, bytes));
         facts.format = PictureFormat::Icon;
         // The decoder holds the embedded file's bytes while it decodes them.
         facts.decodeBytes += bytes;

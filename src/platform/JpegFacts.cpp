@@ -16,6 +16,9 @@ constexpr int Coefficients = 64;
 // Bytes of one 8 x 8 block of 16-bit coefficients, as the decoder keeps them for a picture
 // coded in several scans.
 constexpr qint64 BlockBytes = Coefficients * 2;
+// More scans than any encoder writes (a progressive picture has about ten): each scan makes
+// the decoder go through every block of its components again.
+constexpr int MaxScans = 256;
 
 bool IsStartOfFrame(int code)
 {
@@ -240,6 +243,7 @@ PictureFacts InspectJpeg(const ByteSource& b)
     facts.decodedBits = bits;
     const qint64 picture = PixelBytes(frame.width, frame.height, bits);
     const qint64 coefficients = frame.progressive || scans > 1 ? CoefficientBytes(frame) : 0;
+    facts.excessData = scans > MaxScans;
     // The stages hold at most: the coefficients with the picture, the picture and its turned
     // copy, the picture and its 32-bit form.
     facts.decodeBytes = std::max({picture + coefficients, orientation > 1 ? 2 * picture : 0,

@@ -56,6 +56,11 @@ struct PictureFacts
     // own buffers, and the picture turned into 32-bit pixels.
     qint64 decodeBytes = 0;
     Wholeness wholeness = Wholeness::Whole;
+    // The file holds far more coded data than its picture needs: a PNG whose compressed data
+    // unpacks to more than its rows, a GIF whose codes spell more pixels than its frame, a JPEG
+    // of hundreds of scans. No program writes such files; decoders would work through all of
+    // it (minutes for a small file) for a picture they then throw away.
+    bool excessData = false;
     // Bytes of padding that a BMP's last row lacks.
     qint64 padding = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/ByteSource.h"
 #include "platform/PictureDecoder.h"
 #include "platform/PictureFacts.h"
+#include "platform/PictureReasons.h"
 #include "platform/PngCompression.h"
 
 #include <QFileInfo>
@@ -14,9 +15,6 @@
 namespace qev {
 
 namespace {
-
-const QString CutShortText = QStringLiteral("ファイルが途中で切れています。");
-const QString DamagedText = QStringLiteral("ファイルが壊れているか、読めない形式です。");
 
 // Writes the picture without transparency in the given format under a temporary name in the
 // same folder, then renames it into place; an empty text on success.
@@ -79,17 +77,19 @@ LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
             return refused(tooLarge);
     }
     if (facts.wholeness == Wholeness::CutShort)
-        return refused(CutShortText);
+        return refused(reasons::CutShort());
     if (!facts.sized)
-        return refused(DamagedText);
+        return refused(reasons::Damaged());
+    if (facts.excessData)
+        return refused(reasons::ExcessData());
     DecodedPicture decoded = DecodePicture(file, facts);
     switch (decoded.outcome) {
     case DecodeOutcome::Decoded:
         break;
     case DecodeOutcome::CutShort:
-        return refused(CutShortText);
+        return refused(reasons::CutShort());
     case DecodeOutcome::Damaged:
-        return refused(DamagedText);
+        return refused(reasons::Damaged());
     }
     return {std::move(decoded.picture), {}};
 }

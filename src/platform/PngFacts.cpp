@@ -1,7 +1,12 @@
 #include "platform/ByteSource.h"
 #include "platform/PictureFacts.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <span>
 
 namespace qev {
 
@@ -10,6 +15,11 @@ namespace {
 constexpr qint64 SignatureBytes = 8;
 // Chunks looked through for a transparency chunk before the picture data.
 constexpr int MaxChunksBeforeData = 1000;
+// Picture data unpacked to see whether it unpacks to more than its rows: up to the most any
+// picture within the bounds has (16-bit colour with alpha at 16 Mi pixels), and what a
+// compressor may add at the end.
+constexpr qint64 MaxCheckedRowBytes = 160ll * 1024 * 1024;
+constexpr qint64 Slack = 64 * 1024;
 
 enum ColourType
 {
@@ -48,6 +58,81 @@ int DecodedBits(int depth, int colourType, bool transparency)
     return depth == 1 && colourType == Grey && !transparency ? 1 : 8;
 }
 
+int Channels(int colourType)
+{
+    switch (colourType) {
+    case Rgb:
+        return 3;
+    case GreyAlpha:
+        return 2;
+    case RgbAlpha:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+// Bytes of the unpacked picture data: each row of each pass (seven for an interlaced picture)
+// with its filter byte.
+qint64 RowBytes(qint64 width, qint64 height, int bitsPerPixel, bool interlaced)
+{
+    struct Pass
+    {
+        int x, y, dx, dy;
+    };
+    static constexpr Pass Whole[] = {{0, 0, 1, 1}};
+    static constexpr Pass Adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    qint64 total = 0;
+    for (const Pass& pass :
+         interlaced ? std::span<const Pass>(Adam7) : std::span<const Pass>(Whole)) {
+        const qint64 columns = (width - pass.x + pass.dx - 1) / pass.dx;
+        const qint64 rows = (height - pass.y + pass.dy - 1) / pass.dy;
+        if (columns > 0 && rows > 0)
+            total += rows * (1 + (columns * bitsPerPixel + 7) / 8);
+    }
+    return total;
+}
+
+// Whether the picture data of the IDAT chunks unpacks to more than `limit` bytes. Unpacked
+// into a small buffer and counted, never kept.
+bool UnpacksBeyond(const ByteSource& b, qint64 limit)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    std::array<Bytef, 64 * 1024> out{};
+    qint64 unpacked = 0;
+    bool beyond = false;
+    bool ended = false;
+    qint64 at = SignatureBytes;
+    while (!beyond && !ended && b.Has(at, 8)) {
+        const qint64 length = b.Be32(at);
+        const QByteArray type = b.Read(at + 4, 4);
+        if (type == "IEND")
+            break;
+        for (qint64 done = 0; type == "IDAT" && done < length && !beyond && !ended;) {
+            const QByteArray in = b.Read(at + 8 + done, std::min<qint64>(length - done, 64 * 1024));
+            if (in.isEmpty())
+                break;
+            done += in.size();
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+            stream.avail_in = uInt(in.size());
+            while (stream.avail_in > 0 && !beyond && !ended) {
+                stream.next_out = out.data();
+                stream.avail_out = uInt(out.size());
+                const int status = inflate(&stream, Z_NO_FLUSH);
+                unpacked += qint64(out.size() - stream.avail_out);
+                beyond = unpacked > limit;
+                ended = status != Z_OK;
+            }
+        }
+        at += 12 + length;
+    }
+    inflateEnd(&stream);
+    return beyond;
+}
+
 } // namespace
 
 PictureFacts InspectPng(const ByteSource& b)
@@ -70,6 +155,8 @@ PictureFacts InspectPng(const ByteSource& b)
     const int bits = DecodedBits(b.At(24), b.At(25), HasTransparency(b));
     facts.decodedBits = bits;
     facts.decodeBytes = PixelBytes(width, height, bits) + ConversionBytes(width, height, bits);
+    const qint64 rows = RowBytes(width, height, b.At(24) * Channels(b.At(25)), b.At(28) == 1);
+    facts.excessData = rows <= MaxCheckedRowBytes && UnpacksBeyond(b, rows + Slack);
     return facts;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/OverWhite.h"
 #include "platform/PictureBounds.h"
 #include "platform/PictureFacts.h"
+#include "platform/PictureReasons.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -33,6 +34,8 @@ PngPicture ReadPng(const QString& path)
     const QString tooLarge = BoundsRefusal(facts, PictureUse::Drawn);
     if (!tooLarge.isEmpty())
         return {PngPicture::TooLarge, {}, tooLarge};
+    if (facts.excessData)
+        return {PngPicture::NotReadable, {}, reasons::ExcessData()};
     LimitDecoderAllocations();
     file.seek(0);
     QImageReader reader(&file, "png");

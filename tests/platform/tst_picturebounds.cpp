@@ -1,6 +1,7 @@
 // Pictures just inside and just outside each bound, in every format, and files whose headers
-// lie, read with the test under an address-space limit: a bound that did not hold would make
-// an allocation fail (and the test with it) instead of taking the machine's memory.
+// lie or whose data is far beyond what their picture needs, read with the test under an
+// address-space limit: a bound that did not hold would make an allocation fail (and the test with
+// it) instead of taking the machine's memory.
 
 #include "platform/PictureFile.h"
 #include "platform/PngReader.h"
@@ -66,9 +67,10 @@ private slots:
             return;
         }
         QVERIFY(picture.isNull());
-        const QString reason = outcome == QStringLiteral("too-large")
-                                   ? QStringLiteral("大きすぎます")
-                                   : QStringLiteral("途中で切れています");
+        const QString reason =
+            outcome == QStringLiteral("too-large")   ? QStringLiteral("大きすぎます")
+            : outcome == QStringLiteral("cut-short") ? QStringLiteral("途中で切れています")
+                                                     : QStringLiteral("データが多すぎます");
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 

@@ -7,14 +7,16 @@ for the tests of the picture loader, the PNG reader, opening, importing and past
                      over white (reference.png), which the editor must match within the
                      tolerance (JPEG decoders may round differently; 16-bit channels may round
                      to either neighbouring 8-bit value)
-        bounds.tsv   file, use (drawn or map), outcome (ok, too-large, cut-short), width,
-                     height: pictures just inside and just outside each bound, in every format,
-                     and files whose headers lie
+        bounds.tsv   file, use (drawn or map), outcome (ok, too-large, cut-short, excess-data),
+                     width, height: pictures just inside and just outside each bound, in every
+                     format, files whose headers lie and files whose data far exceeds what
+                     their picture needs
     picture_corpus.py compare BMP PPM  reads a BMP file with Pillow and with ImageMagick and
                                        compares both with the pixels of a binary PPM file
 
 A few variants no tool writes (a 4-bit run-length BMP, a top-down BMP, a V4 header, icons with
-palette images, headers that lie) are made here from pictures the tools wrote, byte by byte.
+palette images, headers that lie, data beyond the picture) are made here from pictures the
+tools wrote, byte by byte.
 The decode-cost model below mirrors the loader's; the bounds test pins that the two agree and
 that what the model lets in really decodes within the memory it allows.
 """
@@ -240,13 +242,41 @@ def png_bytes(image, **options):
 
 def png_claiming(width, height):
     """A PNG whose header claims a size its little data does not have."""
-    ihdr = b"IHDR" + struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    idat = b"IDAT" + zlib.compress(b"\0" * 16)
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + \
+        png_chunk(b"IDAT", zlib.compress(b"\0" * 16)) + png_chunk(b"IEND", b"")
 
-    def chunk(body):
-        return struct.pack(">I", len(body) - 4) + body + \
-            struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    return b"\x89PNG\r\n\x1a\n" + chunk(ihdr) + chunk(idat) + chunk(b"IEND")
+
+def png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + \
+        struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+
+def png_unpacking_to(length):
+    """A PNG of one grey pixel whose picture data unpacks to `length` bytes."""
+    ihdr = struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + \
+        png_chunk(b"IDAT", zlib.compress(bytes(length), 9)) + png_chunk(b"IEND", b"")
+
+
+def gif_frame(data, width, height):
+    """A GIF with its first frame's size changed (its codes left as they are)."""
+    at = 13 + (3 * (2 << (data[10] & 7)) if data[10] & 0x80 else 0)
+    while data[at] == 0x21:
+        at += 2
+        while data[at]:
+            at += 1 + data[at]
+        at += 1
+    out = bytearray(data)
+    struct.pack_into("<HH", out, at + 5, width, height)
+    return bytes(out)
+
+
+def repeated_last_scan(data, count):
+    """A progressive JPEG with its last scan repeated until it has `count` scans."""
+    last = data.rindex(b"\xff\xda")
+    scans = data.count(b"\xff\xda")
+    return data[:last] + data[last:-2] * (count - scans + 1) + b"\xff\xd9"
 
 
 def rle8_claiming(width, height):
@@ -590,6 +620,18 @@ def write_bounds(folder):
     b.lying("lie-icon-png.ico", icon_file([(0, 0, 32, png_claiming(100000, 100000))]))
     b.lying("lie-icon-bytes.ico", icon_file([(16, 16, 32, png_bytes(Image.new("RGB", (16, 16))))])
             [:-40], outcome="cut-short", size=(16, 16))
+    # Data far beyond what the picture needs, which decoders would work through for minutes:
+    # a PNG of one pixel whose data unpacks to 4 MiB, a GIF frame of one pixel whose codes
+    # spell 160000, a JPEG of 300 scans.
+    b.lying("bomb.png", png_unpacking_to(4 * 1024 * 1024), outcome="excess-data", size=(1, 1))
+    big_gif = io.BytesIO()
+    Image.new("P", (400, 400), 1).save(big_gif, "GIF")
+    b.lying("bomb.gif", gif_frame(gif_screen(big_gif.getvalue(), 1, 1), 1, 1),
+            outcome="excess-data", size=(1, 1))
+    progressive = io.BytesIO()
+    pattern((16, 16)).save(progressive, "JPEG", progressive=True)
+    b.lying("scans.jpg", repeated_last_scan(progressive.getvalue(), 300), outcome="excess-data",
+            size=(16, 16))
     b.write_list("bounds.tsv")
 
 

@@ -93,14 +93,8 @@ void KeyHandler::PasteFromSettingsFolder()
     canvas.TakeUndoSnapshot();
     if (!NormalFileExists(m_context.settingsFolder + QStringLiteral("/vapp5m.sys")))
         return;
-    // A missing or unreadable picture leaves nothing to paste; the snapshot stays taken.
-    const LoadedPicture loaded =
-        LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
-    if (!loaded.Ok())
+    if (!PaintPastedPicture())
         return;
-    Surface& scratch = canvas.Picture2();
-    scratch.SetPicture(loaded.picture);
-    canvas.Picture1().PaintAt(scratch.TakeImage(), canvas.CursorPos());
 
     MessageRequest question;
     question.text = QStringLiteral("よろしいですか？");
@@ -109,6 +103,30 @@ void KeyHandler::PasteFromSettingsFolder()
     question.defaultAnswer = AnswerYes;
     if (m_context.dialogs.MessageBox(question) == AnswerNo)
         canvas.RestoreUndoSnapshot();
+}
+
+bool KeyHandler::PaintPastedPicture()
+{
+    MapCanvas& canvas = m_context.canvas;
+    // A picture that is missing or cannot be read leaves nothing to paste: the user is told
+    // why; the snapshot stays taken.
+    const LoadedPicture loaded =
+        LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
+    if (!loaded.Ok()) {
+        MessageRequest warning;
+        warning.text = loaded.error;
+        warning.title = m_context.caption;
+        warning.icon = MessageIcon::Warning;
+        m_context.dialogs.MessageBox(warning);
+        return false;
+    }
+    Surface& scratch = canvas.Picture2();
+    scratch.SetPicture(loaded.picture);
+    const QRect picture(QPoint(0, 0), scratch.Size());
+    canvas.Picture1().PaintAt(scratch.Pixels(), QRect(canvas.CursorPos(), picture.size()), picture);
+    // Painted: the picture's memory goes before the question is asked.
+    scratch.Release();
+    return true;
 }
 
 } // namespace qev

@@ -35,6 +35,9 @@ private:
     void MoveCursor(int keyCode);
     void ClearCell();
     void PasteFromSettingsFolder();
+    // Paints "mmap.sys" at the cursor through the scratch picture; false (told) when it cannot
+    // be read.
+    bool PaintPastedPicture();
 
     Context m_context;
 };

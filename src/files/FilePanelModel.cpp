@@ -106,6 +106,9 @@ void FilePanelModel::SaveMapFile()
     Surface& scratch = canvas.Picture2();
     scratch.SetPicture(canvas.Picture1().TakeImage());
     const QImage map = scratch.TakeImage();
+    // The map is held by the canvas (and shared with the picture to write); the scratch
+    // picture's hold on it goes now, so later drawing on the map copies nothing for it.
+    scratch.Release();
     const FileWriteResult written = SavePictureFile(map, *path);
     if (!written.Ok())
         Warn(SaveFailureText(name, written), SaveTitle);
@@ -132,7 +135,7 @@ void FilePanelModel::LoadMapFile()
         return;
     }
     // Read first: a file that is no picture leaves the map and the size fields as they were.
-    const LoadedPicture loaded = LoadPictureFile(*path);
+    const LoadedPicture loaded = LoadPictureFile(*path, PictureUse::Map);
     if (!loaded.Ok()) {
         Warn(loaded.error, OpenTitle);
         return;

@@ -1,31 +1,20 @@
 #include "platform/PictureFile.h"
 
+#include "platform/ByteSource.h"
 #include "platform/FileReplace.h"
-#include "platform/PictureCompleteness.h"
+#include "platform/PictureDecoder.h"
+#include "platform/PictureFacts.h"
+#include "platform/PictureReasons.h"
+#include "platform/PngCompression.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
+
+#include <utility>
 
 namespace qev {
 
 namespace {
-
-// Qt maps quality 0..100 to zlib levels 9..0.
-constexpr int PngQuality = 80;
-
-bool IsAcceptedFormat(const QByteArray& format)
-{
-    return format == "bmp" || format == "jpeg" || format == "jpg" || format == "gif" ||
-           format == "ico" || format == "cur";
-}
-
-QString Unreadable(const QString& path, const QString& why)
-{
-    return QStringLiteral("画像ファイル「%1」を読み込めません。\n%2")
-        .arg(QFileInfo(path).fileName(), why);
-}
 
 // Writes the picture without transparency in the given format in place of the file at `path`.
 FileWriteResult WritePicture(const QImage& picture, const QString& path, const char* format,
@@ -41,51 +30,57 @@ FileWriteResult WritePicture(const QImage& picture, const QString& path, const c
 
 } // namespace
 
-bool WithinPictureBounds(QSize size)
+QString UnreadablePictureText(const QString& path, const QString& why)
 {
-    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
-           qint64(size.width()) * size.height() * 4 <= MaxPictureBytes;
+    return QStringLiteral("画像ファイル「%1」を読み込めません。\n%2")
+        .arg(QFileInfo(path).fileName(), why);
 }
 
-void AllowPictureBytes()
+LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
 {
-    if (QImageReader::allocationLimit() < int(MaxPictureBytes / (1024 * 1024)))
-        QImageReader::setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
-}
-
-LoadedPicture LoadPictureFile(const QString& path)
-{
-    // The decoders check this limit as well; it must not be below our own.
-    AllowPictureBytes();
-
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
+    const auto refused = [&path](const QString& why) {
+        return LoadedPicture{{}, UnreadablePictureText(path, why)};
+    };
+    QFile file(path);
     if (!QFileInfo(path).isFile())
-        return {{}, Unreadable(path, QStringLiteral("ファイルが見つかりません。"))};
-    const QByteArray format = reader.format().toLower();
-    if (!IsAcceptedFormat(format))
-        return {{},
-                Unreadable(path, QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"))};
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        if (!WithinPictureBounds(size))
-            return {{},
-                    Unreadable(path, QStringLiteral("画像が大きすぎます（%1 × %2）。")
-                                         .arg(size.width())
-                                         .arg(size.height()))};
+        return refused(QStringLiteral("ファイルが見つかりません。"));
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString()));
+    if (const QString tooLarge = FileSizeRefusal(file.size()); !tooLarge.isEmpty())
+        return refused(tooLarge);
+    PictureFacts facts;
+    {
+        const ByteSource bytes(file);
+        facts = InspectPicture(bytes);
     }
-    // Decoders fill in what a file cut short lacks; such a file is not a picture to use.
-    if (!HoldsWholePicture(path, format))
-        return {{}, Unreadable(path, QStringLiteral("ファイルが途中で切れています。"))};
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return {{}, Unreadable(path, QStringLiteral("ファイルが壊れているか、読めない形式です。"))};
-    if (picture.width() > MaxPictureSide || picture.height() > MaxPictureSide)
-        return {{}, Unreadable(path, QStringLiteral("画像が大きすぎます。"))};
-    picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                : QImage::Format_RGB32);
-    return {picture, {}};
+    if (facts.format == PictureFormat::Png)
+        return refused(QStringLiteral("PNG の画像です。ここで読み込めるのは BMP、JPEG、GIF、"
+                                      "アイコンの画像です。"));
+    if (facts.format == PictureFormat::Unknown)
+        return refused(QStringLiteral("BMP、JPEG、GIF、アイコンのどれでもありません。"));
+    // The size first: a header that claims a huge picture is refused for that, whatever
+    // else the file lacks.
+    if (facts.sized) {
+        const QString tooLarge = BoundsRefusal(facts, use);
+        if (!tooLarge.isEmpty())
+            return refused(tooLarge);
+    }
+    if (facts.wholeness == Wholeness::CutShort)
+        return refused(reasons::CutShort());
+    if (!facts.sized)
+        return refused(reasons::Damaged());
+    if (facts.excessData)
+        return refused(reasons::ExcessData());
+    DecodedPicture decoded = DecodePicture(file, facts);
+    switch (decoded.outcome) {
+    case DecodeOutcome::Decoded:
+        break;
+    case DecodeOutcome::CutShort:
+        return refused(reasons::CutShort());
+    case DecodeOutcome::Damaged:
+        return refused(reasons::Damaged());
+    }
+    return {std::move(decoded.picture), {}};
 }
 
 FileWriteResult SavePictureFile(const QImage& picture, const QString& path)
@@ -95,9 +90,7 @@ FileWriteResult SavePictureFile(const QImage& picture, const QString& path)
 
 FileWriteResult SavePngFile(const QImage& picture, const QString& path)
 {
-    // A light compression: maps are large flat areas, which it packs almost as well as the
-    // strongest setting, in a fraction of the time.
-    return WritePicture(picture, path, "png", PngQuality);
+    return WritePicture(picture, path, "png", PngQualityFor(picture));
 }
 
 } // namespace qev

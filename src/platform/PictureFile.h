@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileReplace.h"
+#include "platform/PictureBounds.h"
 
 #include <QImage>
 #include <QString>
@@ -16,21 +17,16 @@ struct LoadedPicture
     bool Ok() const { return !picture.isNull(); }
 };
 
-// Largest picture the program decodes: wider or taller than this, or more than
-// MaxPictureBytes once decoded, and the file is refused before anything is allocated.
-inline constexpr int MaxPictureSide = 16384;
-inline constexpr qint64 MaxPictureBytes = 256ll * 1024 * 1024;
+// The sentence that tells why the picture file at `path` cannot be read: its name, then `why`.
+QString UnreadablePictureText(const QString& path, const QString& why);
 
-// Whether a picture of that size may be decoded: within MaxPictureSide on each side and
-// MaxPictureBytes once decoded.
-bool WithinPictureBounds(QSize size);
-// Makes sure that the decoders' own allocation limit is not below MaxPictureBytes.
-void AllowPictureBytes();
-
-// Reads a BMP, JPEG, GIF or icon file, recognised by its content, not its name. PNG files
-// and anything else are refused, and so is a file that ends before its picture does. A GIF
-// gives its first frame, an icon its first image.
-LoadedPicture LoadPictureFile(const QString& path);
+// Reads a BMP, JPEG, GIF or icon file, recognised by its content, not its name, into opaque
+// 32-bit pixels (transparent parts white). PNG files and anything else are refused, and so is
+// a picture beyond the bounds for its use (PictureBounds.h; judged from the header, before
+// anything is allocated) and a file that ends before its picture data does. A GIF gives its
+// first frame; an icon file its 32 x 32 image, else its largest smaller one, else its first;
+// a JPEG comes upright as its orientation tag says.
+LoadedPicture LoadPictureFile(const QString& path, PictureUse use = PictureUse::Drawn);
 
 // Writes the picture as a 24-bit BMP file, whatever the name's extension, in place of the file
 // at `path` (see ReplaceFile): a reader never sees half a picture and a failed write leaves an

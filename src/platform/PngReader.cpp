@@ -1,39 +1,50 @@
 #include "platform/PngReader.h"
 
-#include "platform/PictureFile.h"
-#include "platform/Surface.h"
+#include "platform/ByteSource.h"
+#include "platform/OverWhite.h"
+#include "platform/PictureBounds.h"
+#include "platform/PictureFacts.h"
+#include "platform/PictureReasons.h"
 
+#include <QFile>
 #include <QImageReader>
+
+#include <utility>
 
 namespace qev {
 
-namespace {
-enum Status : int
+PngPicture ReadPng(const QString& path)
 {
-    Drawn = 0,
-    NotReadable = 1,
-    TooLarge = 2,
-    NoRoom = 3
-};
-} // namespace
-
-int DCReadPNG(const QString& path, Surface& surface)
-{
-    QImageReader reader(path, "png");
+    const QString notReadable =
+        QStringLiteral("PNG の画像として読めません（壊れているか、途中で切れています）。");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {PngPicture::NotReadable, {}, QStringLiteral("ファイルを開けません。")};
+    if (const QString tooLarge = FileSizeRefusal(file.size()); !tooLarge.isEmpty())
+        return {PngPicture::TooLarge, {}, tooLarge};
+    PictureFacts facts;
+    {
+        const ByteSource bytes(file);
+        if (SniffPictureFormat(bytes) != PictureFormat::Png)
+            return {PngPicture::NotReadable, {}, QStringLiteral("PNG ファイルではありません。")};
+        facts = InspectPng(bytes);
+    }
+    if (!facts.sized)
+        return {PngPicture::NotReadable, {}, notReadable};
+    const QString tooLarge = BoundsRefusal(facts, PictureUse::Drawn);
+    if (!tooLarge.isEmpty())
+        return {PngPicture::TooLarge, {}, tooLarge};
+    if (facts.excessData)
+        return {PngPicture::NotReadable, {}, reasons::ExcessData()};
+    LimitDecoderAllocations();
+    file.seek(0);
+    QImageReader reader(&file, "png");
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(false);
-    // The header is read first: a picture too large to hold is refused before decoding. A
-    // picture of 16-bit channels takes twice the room and meets the decoder's own limit.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return NotReadable;
-    if (!WithinPictureBounds(size))
-        return TooLarge;
-    AllowPictureBytes();
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return NotReadable;
-    return surface.PaintAt(picture, QPoint(0, 0)) ? Drawn : NoRoom;
+    QImage picture = reader.read();
+    if (picture.isNull() || picture.size() != facts.size)
+        return {PngPicture::NotReadable, {}, notReadable};
+    return {PngPicture::Read, OpaqueOverWhite(std::move(picture)), {}};
 }
 
 } // namespace qev

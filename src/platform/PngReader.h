@@ -1,17 +1,27 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace qev {
 
-class Surface;
+// A PNG file read by ReadPng.
+struct PngPicture
+{
+    enum Status : int
+    {
+        Read = 0,
+        NotReadable = 1, // no PNG, damaged or cut short, or no such file
+        TooLarge = 2     // beyond the picture bounds (PictureBounds.h)
+    };
+    int status = NotReadable;
+    QImage picture; // opaque 32-bit pixels, transparent parts white, when read
+    QString reason; // a sentence for the user when not read
+};
 
-// The image-conversion library's PNG reader: draws the PNG file at `path` with its top-left at
-// (0, 0) of the surface, which the caller has already given the picture's size; what does not
-// fit is cut off. Transparent parts are laid over what the surface shows. Returns 0 on success
-// and a non-zero status when the file is no PNG, is damaged or cut short, or holds a picture
-// over MaxPictureSide pixels wide or tall or MaxPictureBytes decoded (refused before anything
-// is allocated).
-int DCReadPNG(const QString& path, Surface& surface);
+// Reads the PNG file at `path`. Its header is read first: a picture beyond the bounds is
+// refused before anything is allocated. Every colour type and bit depth, interlaced or not,
+// is read; transparency is laid over white.
+PngPicture ReadPng(const QString& path);
 
 } // namespace qev

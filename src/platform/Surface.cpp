@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include "platform/OverWhite.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -16,19 +18,6 @@ QImage Blank(QSize size, Colour background)
     QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     image.fill(background.ToRgb());
     return image;
-}
-
-// A picture's pixel as it lands on a surface: opaque as it is; with transparency, laid over
-// white, so transparent parts come out white whatever the surface showed there.
-QRgb Flattened(QRgb pixel)
-{
-    const int alpha = qAlpha(pixel);
-    if (alpha == 255)
-        return pixel;
-    const auto over = [alpha](int channel) {
-        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
-    };
-    return qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
 }
 
 // The source coordinate of destination offset d when `sourceLength` pixels are drawn over
@@ -113,9 +102,18 @@ void Surface::SetOuterSize(QSize outer)
 
 QImage Surface::TakeImage() const
 {
+    // Shared, not copied: the first drawing on either side copies it then (QImage's implicit
+    // sharing), so a picture taken and never drawn on costs nothing.
     if (m_store.size() == m_size)
-        return m_store.copy();
+        return m_store;
     return m_store.copy(Bounds());
+}
+
+void Surface::Release()
+{
+    m_store = QImage();
+    if (std::exchange(m_size, QSize(0, 0)) != QSize(0, 0))
+        Resized();
 }
 
 void Surface::SetPicture(const QImage& picture)
@@ -185,7 +183,7 @@ bool Surface::PaintAt(const QImage& picture, const QRect& target, const QRect& s
             const int sx = columns[std::size_t(x - visible.left())];
             if (sx < 0 || sx >= pixels.width())
                 continue;
-            out[x] = flatten ? Flattened(in[sx]) : (in[sx] | 0xFF000000u);
+            out[x] = flatten ? OverWhite(in[sx]) : (in[sx] | 0xFF000000u);
             if (first < 0)
                 first = x;
             last = x;

@@ -46,6 +46,9 @@ public:
 
     // An independent copy of everything drawn, at the size of the drawing surface.
     QImage TakeImage() const;
+    // Drops the picture and its memory: the surface is empty (0 x 0) until a picture or a
+    // size is set. For work areas once their work is done.
+    void Release();
     // The whole image becomes the picture; a surface that follows its picture takes its size,
     // a fixed one shows it at the top-left. Transparent parts show the background. A picture
     // too large to hold leaves the surface as it was.

@@ -22,7 +22,13 @@ void ImageImport::ImportImage()
         return;
     if (!ReadIntoScratch(*chosen))
         return;
+    PaintScratchAtCursor();
+    // The picture is not needed once it is painted (or declined): its memory goes now.
+    m_context.canvas.Picture2().Release();
+}
 
+void ImageImport::PaintScratchAtCursor()
+{
     MapCanvas& canvas = m_context.canvas;
     const Surface& scratch = canvas.Picture2();
     // The scratch picture's pixels are painted straight from it: a large picture is not copied.
@@ -49,22 +55,30 @@ bool ImageImport::ReadIntoScratch(const QString& name)
 {
     Surface& scratch = m_context.canvas.Picture2();
     if (name.right(4).toLower() == QStringLiteral(".png")) {
-        if (ReadPngFile(name, scratch) == 0)
+        const PngFileRead png = ReadPngFile(name, scratch);
+        if (png.failure == 0)
             return true;
-        MessageRequest warning;
-        warning.text = m_context.caption + QStringLiteral(" では読み込めないファイルです");
-        warning.title = m_context.caption;
-        warning.icon = MessageIcon::Warning;
-        warning.buttons = MessageButtons::Ok;
-        m_context.dialogs.MessageBox(warning);
+        Warn(UnreadablePictureText(name, png.reason));
         return false;
     }
     const LoadedPicture loaded = LoadPictureFile(name);
-    if (!loaded.Ok())
+    if (!loaded.Ok()) {
+        Warn(loaded.error);
         return false;
+    }
+    // The loader's 32-bit picture is taken as it is, without a copy.
     scratch.SetPicture(loaded.picture);
-    // A picture the scratch picture found no room for leaves it as it was.
-    return scratch.Size() == loaded.picture.size();
+    return true;
+}
+
+void ImageImport::Warn(const QString& why)
+{
+    MessageRequest warning;
+    warning.text = m_context.caption + QStringLiteral(" では読み込めないファイルです\n\n") + why;
+    warning.title = m_context.caption;
+    warning.icon = MessageIcon::Warning;
+    warning.buttons = MessageButtons::Ok;
+    m_context.dialogs.MessageBox(warning);
 }
 
 int ImageImport::AskToFit()

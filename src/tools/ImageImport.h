@@ -24,17 +24,22 @@ public:
 
     explicit ImageImport(Context context);
 
-    // A cancelled dialog, an unreadable non-PNG file or Cancel to the size question changes
-    // nothing and says nothing; a PNG that cannot be read is told. The undo snapshot is taken
-    // just before the picture is painted.
+    // A cancelled dialog or Cancel to the size question changes nothing and says nothing; a
+    // file that cannot be read is told, with the reason. The undo snapshot is taken just
+    // before the picture is painted; the scratch picture is emptied when the import is done.
     void ImportImage();
 
     // The open-file dialog's one filter entry.
     static const QString PictureFilter;
 
 private:
-    // Reads the chosen file into the scratch picture; false when there is nothing to paint.
+    // Reads the chosen file into the scratch picture; false (told) when there is nothing to
+    // paint.
     bool ReadIntoScratch(const QString& name);
+    // Paints the scratch picture at the cursor, fitted into the cell if the user wants.
+    void PaintScratchAtCursor();
+    // The warning that the file cannot be read, and why.
+    void Warn(const QString& why);
     // Asks whether a picture larger than a cell is fitted into it.
     int AskToFit();
 

@@ -1,6 +1,5 @@
 #include "tools/PngFile.h"
 
-#include "platform/PictureFile.h"
 #include "platform/PngReader.h"
 #include "platform/Surface.h"
 
@@ -18,7 +17,8 @@ constexpr qsizetype HeaderBytes = 24;
 enum Failure : int
 {
     NoPng = 1,
-    TooLarge = 2
+    TooLarge = 2,
+    NotReadable = 3
 };
 
 } // namespace
@@ -36,22 +36,26 @@ PngHeader ReadPngHeader(QByteArrayView firstBytes)
     return header;
 }
 
-int ReadPngFile(const QString& path, Surface& scratch)
+PngFileRead ReadPngFile(const QString& path, Surface& scratch)
 {
     QFile file(path);
     const QByteArray first = file.open(QIODevice::ReadOnly) ? file.read(HeaderBytes) : QByteArray();
     file.close();
     const PngHeader header = ReadPngHeader(first);
     if (!header.signature)
-        return NoPng;
-    if (!WithinPictureBounds(header.size))
-        return TooLarge;
-    // Sized first, so that clearing does not allocate for what the picture held before.
-    scratch.SetSize(header.size);
-    if (scratch.Size() != header.size)
-        return TooLarge; // no room for it
-    scratch.ClearSurface();
-    return DCReadPNG(path, scratch);
+        return {NoPng, QStringLiteral("PNG ファイルではありません。")};
+    // The reader judges the header's whole size (a picture too large is refused before
+    // anything is allocated, and told with its real size). Read before the scratch picture is
+    // given its size, and into it without a copy: the picture is held once. Whatever it held
+    // before is dropped first.
+    scratch.Release();
+    const PngPicture png = ReadPng(path);
+    if (png.status != PngPicture::Read)
+        return {png.status == PngPicture::TooLarge ? TooLarge : NotReadable, png.reason};
+    // Within the bounds the header's low 16 bits are the whole size: the picture fills the
+    // scratch picture exactly, which takes it as it is.
+    scratch.SetPicture(png.picture);
+    return {};
 }
 
 } // namespace qev

@@ -18,11 +18,19 @@ struct PngHeader
 };
 PngHeader ReadPngHeader(QByteArrayView firstBytes);
 
-// Reads the PNG file at `path` into the scratch picture: checks its signature, clears the
-// scratch picture and gives it the size from the header, and has the PNG reader draw the file
-// at (0, 0). Returns 0 on success, non-zero when the file is no PNG, cannot be read or is too
-// large to hold (refused before the scratch picture is touched). A file that cannot be opened
-// reads as zeros, so it fails the signature.
-int ReadPngFile(const QString& path, Surface& scratch);
+// What came of ReadPngFile: failure 0 when the picture is in the scratch picture, else
+// non-zero with a sentence for the user.
+struct PngFileRead
+{
+    int failure = 0;
+    QString reason;
+};
+
+// Reads the PNG file at `path` into the scratch picture: checks its signature, gives the
+// scratch picture the size from the header and has the PNG reader draw the file at (0, 0) of
+// it. Fails when the file is no PNG (a file that cannot be opened reads as zeros, so it fails
+// the signature), cannot be read or is too large to hold; a picture too large is refused
+// before anything is allocated. The scratch picture's earlier content is dropped first.
+PngFileRead ReadPngFile(const QString& path, Surface& scratch);
 
 } // namespace qev

@@ -193,7 +193,8 @@ private slots:
         f.keys.HandleKey(123, 1);
         QCOMPARE(f.Pixel(320, 288), picture.pixel(0, 0));
         QCOMPARE(f.Pixel(383, 319), picture.pixel(63, 31));
-        QCOMPARE(f.canvas.Picture2().Size(), QSize(80, 40));
+        // Painted: the scratch picture has let the picture go before the question.
+        QVERIFY(f.canvas.Picture2().IsEmpty());
         const MessageRequest& asked = f.dialogs.LastMessage();
         QCOMPARE(asked.text, QStringLiteral("よろしいですか？"));
         QCOMPARE(asked.title, QStringLiteral("Caption"));
@@ -207,26 +208,35 @@ private slots:
         QCOMPARE(f.canvas.Picture1().TakeImage(), before);
     }
 
-    void PasteOfAnUnreadablePictureChangesNothing_data()
+    void PasteOfAnUnreadablePictureIsToldAndChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("content"); // empty name: no file at all
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("not a picture") << QByteArray("hello");
-        QTest::newRow("truncated") << QByteArray("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14);
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "見つかりません";
+        QTest::newRow("empty") << QByteArray("") << "どれでもありません";
+        QTest::newRow("not a picture") << QByteArray("hello") << "どれでもありません";
+        QTest::newRow("truncated")
+            << QByteArray("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14) << "途中で切れています";
     }
-    void PasteOfAnUnreadablePictureChangesNothing()
+    void PasteOfAnUnreadablePictureIsToldAndChangesNothing()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         Fixture f;
         f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
         if (!content.isNull())
             f.folders.Write(QStringLiteral("home/.config/bin/mmap.sys"), content);
         const QImage before = f.canvas.Picture1().TakeImage();
+        f.dialogs.QueueAnswer(AnswerOk);
         f.keys.HandleKey(123, 1);
         QCOMPARE(f.canvas.Picture1().TakeImage(), before);
         QVERIFY(!f.canvas.PictureUndo().IsEmpty());
-        QCOMPARE(f.dialogs.Count(), 0);
+        QCOMPARE(f.dialogs.Count(), 1);
+        const MessageRequest& told = f.dialogs.LastMessage();
+        QVERIFY2(told.text.contains(QStringLiteral("「mmap.sys」")), qPrintable(told.text));
+        QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+        QCOMPARE(told.title, QStringLiteral("Caption"));
+        QCOMPARE(told.icon, MessageIcon::Warning);
     }
 };
 

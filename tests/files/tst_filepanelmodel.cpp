@@ -172,6 +172,8 @@ private slots:
         QVERIFY(!f.shown);
         QCOMPARE(focusCanvas.size(), 1);
         QCOMPARE(f.dialogs.Count(), 0);
+        // The scratch picture keeps no copy of the map once it is written.
+        QVERIFY(f.canvas.Picture2().IsEmpty());
     }
 
     void EmptyNameDoesNothing()
@@ -406,6 +408,9 @@ private slots:
                                  << "画像ファイル「corrupt.bmp」を読み込めません。";
         QTest::newRow("png") << "export.png"
                              << "画像ファイル「export.png」を読み込めません。";
+        QTest::newRow("beyond the map's bound")
+            << "huge.bmp"
+            << "画像ファイル「huge.bmp」を読み込めません。\n地図として開くには画像が大きすぎます";
     }
     void OpenThatFailsChangesNothing()
     {
@@ -416,6 +421,10 @@ private slots:
         QDir(f.data).mkdir(QStringLiteral("dir"));
         f.folders.Write(QStringLiteral("home/地図_Data/corrupt.bmp"), "BM not really a bitmap");
         Filled({96, 96}, Qt::red).save(f.Path(QStringLiteral("export.png")));
+        // A header of 4096 x 4097 pixels, one more row than a map may have.
+        QByteArray huge("BM\0\0\0\0\0\0\0\0\x3e\0\0\0\x28\0\0\0", 18);
+        huge += QByteArray("\0\x10\0\0\x01\x10\0\0\x01\0\x01\0", 12) + QByteArray(32, '\0');
+        f.folders.Write(QStringLiteral("home/地図_Data/huge.bmp"), huge);
         f.canvas.TakeUndoSnapshot();
         f.dialogs.QueueAnswer(AnswerOk);
         f.Run(10, name);

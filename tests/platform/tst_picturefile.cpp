@@ -34,6 +34,15 @@ QByteArray BmpHeader(qint32 width, qint32 height)
     return bytes + QByteArray(16, '\x7f');
 }
 
+// A 24-bit BMP of 33 x 3 pixels: rows of 99 bytes and 1 of padding.
+QByteArray OddBmp()
+{
+    QByteArray bmp = BmpHeader(33, 3).left(54);
+    for (int i = 0; i < 3 * 100; ++i)
+        bmp.append(char(i % 100 < 99 ? i * 7 : 0));
+    return bmp;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -96,63 +105,123 @@ private slots:
         }
     }
 
-    void ReadsWholeJpegFilesOnly()
+    // Files other readers open: a last row without its padding, a JPEG without its end
+    // marker. Files whose picture data is missing are refused, though decoders would fill
+    // in the rest.
+    void ReadsWhatIsWholeRefusesWhatIsCut_data()
     {
-        TestFolders folders;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason"); // empty: read
         const QByteArray jpeg = FixtureBytes("pattern32.jpg");
         const QByteArray progressive = FixtureBytes("pattern32-progressive.jpg");
-        // Data after the end of the picture (as some cameras append) is no harm.
-        for (const QByteArray& whole :
-             {jpeg, progressive, jpeg + QByteArray("trailing data \xff\xd8\xff\x00", 18)}) {
-            const LoadedPicture loaded =
-                LoadPictureFile(folders.Write(QStringLiteral("whole.jpg"), whole));
+        const QString cut = QStringLiteral("途中で切れています");
+        QTest::newRow("jpeg") << jpeg << QString();
+        QTest::newRow("data after the end of a jpeg, as some cameras append")
+            << jpeg + QByteArray("trailing data \xff\xd8\xff\x00", 18) << QString();
+        QTest::newRow("jpeg without its end marker") << jpeg.chopped(2) << QString();
+        QTest::newRow("progressive jpeg without its end marker")
+            << progressive.chopped(2) << QString();
+        QTest::newRow("jpeg cut in its picture data") << jpeg.chopped(40) << cut;
+        QTest::newRow("jpeg cut early") << jpeg.left(jpeg.size() * 3 / 4) << cut;
+        QTest::newRow("progressive jpeg without its last scans")
+            << progressive.left(progressive.size() * 9 / 10) << cut;
+        QTest::newRow("jpeg cut in its header") << jpeg.left(100) << cut;
+        // pattern32-im.bmp: 24-bit, rows of 96 bytes.
+        const QByteArray bmp = FixtureBytes("pattern32-im.bmp");
+        QTest::newRow("bmp whose last row lacks a pixel") << OddBmp().chopped(4) << cut;
+        QTest::newRow("bmp without its last row") << bmp.chopped(96) << cut;
+        QTest::newRow("run-length bmp cut short")
+            << FixtureBytes("pattern32-rle.bmp").chopped(40) << cut;
+        QTest::newRow("run-length bmp without its end code")
+            << FixtureBytes("pattern32-rle.bmp").chopped(2) << QString();
+        QTest::newRow("gif cut short") << FixtureBytes("pattern32.gif").chopped(60) << cut;
+        QTest::newRow("icon cut short") << FixtureBytes("pattern32-im.ico").chopped(200) << cut;
+    }
+    void ReadsWhatIsWholeRefusesWhatIsCut()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        TestFolders folders;
+        const LoadedPicture loaded = LoadPictureFile(folders.Write(QStringLiteral("p"), bytes));
+        if (reason.isEmpty()) {
             QVERIFY2(loaded.Ok(), qPrintable(loaded.error));
-            QCOMPARE(loaded.picture.size(), QSize(32, 32));
+            QCOMPARE(loaded.picture.format(), QImage::Format_RGB32);
+        } else {
+            QVERIFY(!loaded.Ok());
+            QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
         }
-        // The decoder would fill in what is missing: a file that ends early is refused.
-        for (const QByteArray& cut : {jpeg.chopped(2), jpeg.left(jpeg.size() * 3 / 4),
-                                      progressive.left(progressive.size() * 9 / 10)})
-            QVERIFY(!LoadPictureFile(folders.Write(QStringLiteral("cut.jpg"), cut)).Ok());
     }
 
-    void KeepsTransparencyForTheSurfaceToLayOver()
+    void ReadsTheLastRowWhosePaddingIsMissing()
+    {
+        TestFolders folders;
+        const QImage picture = Patterned({33, 5}, 3);
+        const QString whole = folders.Root() + QStringLiteral("/whole.bmp");
+        QCOMPARE(SavePictureFile(picture, whole), QString());
+        const LoadedPicture loaded =
+            LoadPictureFile(folders.Write(QStringLiteral("short.bmp"), ReadAll(whole).chopped(1)));
+        QCOMPARE(loaded.picture, picture);
+    }
+
+    void LaysTransparencyOverWhite()
     {
         const LoadedPicture gif = LoadPictureFile(Fixture("transparent.gif"));
-        QVERIFY(gif.picture.hasAlphaChannel());
-        QCOMPARE(qAlpha(gif.picture.pixel(0, 0)), 0);
+        QCOMPARE(gif.picture.format(), QImage::Format_RGB32);
+        QCOMPARE(gif.picture.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(gif.picture.pixel(2, 1), qRgb(255, 255, 0));
         const LoadedPicture jpeg = LoadPictureFile(Fixture("photo.jpg"));
         QVERIFY(jpeg.Ok());
         QCOMPARE(jpeg.picture.size(), QSize(24, 16));
         QCOMPARE(jpeg.picture.format(), QImage::Format_RGB32);
     }
 
-    void RefusesWhatItMustNotRead_data()
+    void TellsWhyItRefuses_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QFile png(Fixture("picture.png"));
-        png.open(QIODevice::ReadOnly);
-        QTest::newRow("png") << png.readAll();
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("random bytes") << QByteArray("\x13\x37 not a picture at all \xff\xfe", 27);
-        QTest::newRow("cut short bmp") << BmpHeader(64, 64).left(30);
-        QTest::newRow("too wide") << BmpHeader(20000, 10);
-        QTest::newRow("too many pixels") << BmpHeader(16000, 16000);
-        QTest::newRow("negative size") << BmpHeader(-5, 5);
-        // Files that end early, which the decoders would fill in.
-        const QByteArray bmp = FixtureBytes("pattern32-im.bmp");
-        QTest::newRow("bmp without its last row") << bmp.chopped(96);
-        QTest::newRow("run-length bmp cut short") << FixtureBytes("pattern32-rle.bmp").chopped(40);
-        QTest::newRow("gif cut short") << FixtureBytes("pattern32.gif").chopped(60);
-        QTest::newRow("icon cut short") << FixtureBytes("pattern32-im.ico").chopped(200);
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("png") << FixtureBytes("picture.png") << "PNG の画像です";
+        QTest::newRow("empty") << QByteArray() << "どれでもありません";
+        QTest::newRow("random bytes")
+            << QByteArray("\x13\x37 not a picture at all \xff\xfe", 27) << "どれでもありません";
+        QTest::newRow("bmp header cut short") << BmpHeader(64, 64).left(30) << "途中で切れています";
+        QTest::newRow("too wide") << BmpHeader(20000, 10) << "大きすぎます（20000 × 10 ピクセル）";
+        QTest::newRow("too many pixels") << BmpHeader(8192, 4097) << "大きすぎます";
+        // The size first: a header that claims a huge picture and has no data behind it.
+        QTest::newRow("100000 x 100000") << BmpHeader(100000, 100000) << "大きすぎます";
+        QTest::newRow("negative width") << BmpHeader(-5, 5) << "壊れている";
     }
-    void RefusesWhatItMustNotRead()
+    void TellsWhyItRefuses()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         TestFolders folders;
-        const QString path = folders.Write(QStringLiteral("bad.bmp"), bytes);
-        const LoadedPicture loaded = LoadPictureFile(path);
+        const LoadedPicture loaded =
+            LoadPictureFile(folders.Write(QStringLiteral("絵.bmp"), bytes));
         QVERIFY(!loaded.Ok());
-        QVERIFY(loaded.error.contains(QStringLiteral("bad.bmp")));
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        QVERIFY(loaded.error.contains(QStringLiteral("「絵.bmp」")));
+    }
+
+    void RefusesAFileTooLargeToRead()
+    {
+        TestFolders folders;
+        const QString path = folders.Write(QStringLiteral("huge.bmp"), BmpHeader(16, 16));
+        QFile file(path);
+        QVERIFY(file.resize(MaxFileBytes + 1)); // sparse: takes no room on the disk
+        const LoadedPicture loaded = LoadPictureFile(path);
+        QVERIFY2(loaded.error.contains(QStringLiteral("ファイルが大きすぎます")),
+                 qPrintable(loaded.error));
+    }
+
+    void RefusesAMapBeyondItsBound()
+    {
+        TestFolders folders;
+        // 4096 x 4097 pixels: within what may be drawn, beyond what may become the map.
+        const QString path = folders.Write(QStringLiteral("map.bmp"), BmpHeader(4096, 4097));
+        const LoadedPicture map = LoadPictureFile(path, PictureUse::Map);
+        QVERIFY2(map.error.contains(QStringLiteral("地図として開くには画像が大きすぎます")),
+                 qPrintable(map.error));
+        QVERIFY(!LoadPictureFile(path).error.contains(QStringLiteral("大きすぎます")));
     }
 
     void MissingFileIsReported()

@@ -41,14 +41,34 @@ private slots:
         QCOMPARE(Colour::FromRgb(qRgba(1, 2, 3, 0)).Value(), 0x030201u);
     }
 
+    // Independent, yet no copy until one side is drawn on: taking a large map costs nothing.
     void TakeImageIsAnIndependentCopy()
     {
         Surface surface = MakeSurface({8, 6});
         const QImage before = surface.TakeImage();
+        QCOMPARE(before.constBits(), surface.Pixels().constBits());
         surface.WritePixel(2, 3, colours::Red);
-        QCOMPARE(before.pixel(2, 3), qRgb(255, 255, 255));
+        surface.FillBox(0, 0, 0, 0, colours::Blue);
+        surface.WriteText({0, 0}, QStringLiteral("駅"), {}, colours::Black);
+        QVERIFY(before.constBits() != surface.Pixels().constBits());
+        QCOMPARE(before, MakeSurface({8, 6}).TakeImage());
         QCOMPARE(surface.TakeImage().pixel(2, 3), qRgb(255, 0, 0));
         QCOMPARE(surface.TakeImage().size(), QSize(8, 6));
+        // Drawing on the taken picture leaves the surface alone too.
+        QImage taken = surface.TakeImage();
+        taken.fill(Qt::green);
+        QCOMPARE(surface.TakeImage().pixel(2, 3), qRgb(255, 0, 0));
+    }
+
+    void ReleaseDropsThePicture()
+    {
+        Surface surface(colours::White, 1, Surface::Sizing::FollowsPicture);
+        surface.SetPicture(Patterned({50, 20}));
+        surface.Release();
+        QVERIFY(surface.IsEmpty());
+        QVERIFY(surface.Pixels().isNull());
+        surface.SetPicture(Patterned({5, 4}));
+        QCOMPARE(surface.TakeImage(), Patterned({5, 4}));
     }
 
     void ReadAndWritePixelsExactly()

@@ -176,6 +176,8 @@ private slots:
         QVERIFY2(Farthest(f.Map(), expected) <= tolerance, qPrintable(file));
         // Undo gives back the map as it was before.
         QCOMPARE(f.Snapshot(), before);
+        // The picture's memory goes once it is painted.
+        QVERIFY(f.canvas.Picture2().IsEmpty());
     }
 
     void AsksBeforePaintingALargePicture()
@@ -197,9 +199,10 @@ private slots:
         QCOMPARE(question.icon, MessageIcon::Warning);
         QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
         QCOMPARE(question.defaultAnswer, AnswerYes);
-        // Cancel: nothing has changed, the undo snapshot neither.
+        // Cancel: nothing has changed, the undo snapshot neither; the picture is dropped.
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.Snapshot(), snapshot);
+        QVERIFY(f.canvas.Picture2().IsEmpty());
     }
 
     void PngIsKnownByItsName_data()
@@ -212,9 +215,9 @@ private slots:
                              << "upper.PNG" << true << false;
         QTest::newRow("Png") << "pattern32.png"
                              << "mixed.Png" << true << false;
-        QTest::newRow("a png named .bmp goes to the picture loader")
+        QTest::newRow("a png named .bmp goes to the picture loader, which tells why not")
             << "pattern32.png"
-            << "named.bmp" << false << false;
+            << "named.bmp" << false << true;
         QTest::newRow("a bmp named .png") << "pattern32-im.bmp"
                                           << "named.png" << false << true;
         QTest::newRow("a jpeg named .png") << "pattern32.jpg"
@@ -237,52 +240,57 @@ private slots:
         QCOMPARE(f.Asked(FakeDialogs::Kind::Message), told);
         if (told) {
             const MessageRequest& warning = f.dialogs.LastMessage();
-            QCOMPARE(warning.text, CannotRead);
+            QVERIFY(warning.text.startsWith(CannotRead + QStringLiteral("\n\n")));
+            QVERIFY(warning.text.contains(name));
             QCOMPARE(warning.title, Caption);
             QCOMPARE(warning.icon, MessageIcon::Warning);
             QCOMPARE(warning.buttons, MessageButtons::Ok);
         }
     }
 
-    void BadFilesLeaveMapAndUndoAlone_data()
+    // Each is told with the reason; the map and the undo snapshot stay as they were.
+    void BadFilesAreToldAndChangeNothing_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("reason");
         const QByteArray png = Bytes(QStringLiteral("pattern32.png"));
+        const QString cut = QStringLiteral("途中で切れています");
+        const QString damaged = QStringLiteral("壊れているか");
         // A header that claims 65535 x 65535 pixels (the low 16 bits of width and height).
         QByteArray huge = Bytes(QStringLiteral("pngsuite/basn2c16.png"));
         huge.replace(16, 8, QByteArray("\x00\x00\xff\xff\x00\x00\xff\xff", 8));
-        QTest::newRow("png claiming 65535 x 65535") << "huge.png" << huge << true;
-        QTest::newRow("png: the signature only") << "short.png" << png.left(8) << true;
-        QTest::newRow("empty png") << "empty.png" << QByteArray() << true;
-        QTest::newRow("png cut short") << "cut.png" << png.left(png.size() / 2) << true;
+        QTest::newRow("png claiming 65535 x 65535") << "huge.png" << huge << "大きすぎます";
+        QTest::newRow("png: the signature only") << "short.png" << png.left(8) << damaged;
+        QTest::newRow("empty png") << "empty.png" << QByteArray() << "PNG ファイルではありません";
+        QTest::newRow("png cut short") << "cut.png" << png.left(png.size() / 2) << damaged;
         QTest::newRow("damaged png")
-            << "damaged.png" << Bytes(QStringLiteral("pngsuite/xcsn0g01.png")) << true;
+            << "damaged.png" << Bytes(QStringLiteral("pngsuite/xcsn0g01.png")) << damaged;
         QTest::newRow("bmp cut short")
-            << "cut.bmp" << Bytes(QStringLiteral("pattern32-im.bmp")).chopped(100) << false;
+            << "cut.bmp" << Bytes(QStringLiteral("pattern32-im.bmp")).chopped(100) << cut;
         QTest::newRow("jpeg cut short")
-            << "cut.jpg" << Bytes(QStringLiteral("pattern32.jpg")).chopped(300) << false;
+            << "cut.jpg" << Bytes(QStringLiteral("pattern32.jpg")).chopped(300) << cut;
         QTest::newRow("gif cut short")
-            << "cut.gif" << Bytes(QStringLiteral("pattern32.gif")).chopped(50) << false;
+            << "cut.gif" << Bytes(QStringLiteral("pattern32.gif")).chopped(50) << cut;
         QTest::newRow("icon cut short")
-            << "cut.ico" << Bytes(QStringLiteral("pattern32-im.ico")).chopped(50) << false;
-        QTest::newRow("random bytes") << "noise.gif" << QByteArray(3000, '\x5a') << false;
+            << "cut.ico" << Bytes(QStringLiteral("pattern32-im.ico")).chopped(50) << cut;
+        QTest::newRow("random bytes")
+            << "noise.gif" << QByteArray(3000, '\x5a') << "どれでもありません";
     }
-    void BadFilesLeaveMapAndUndoAlone()
+    void BadFilesAreToldAndChangeNothing()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, told);
+        QFETCH(QString, reason);
         Fixture f;
         const QImage before = f.Map();
         const QImage snapshot = f.Snapshot();
-        if (told)
-            f.dialogs.QueueAnswer(AnswerOk);
+        f.dialogs.QueueAnswer(AnswerOk);
         f.Import(f.folders.Write(name, bytes));
-        QCOMPARE(f.Asked(FakeDialogs::Kind::Message), told);
-        if (told)
-            QCOMPARE(f.dialogs.LastMessage().text, CannotRead);
+        const MessageRequest& warning = f.dialogs.LastMessage();
+        QVERIFY(warning.text.startsWith(CannotRead));
+        QVERIFY2(warning.text.contains(reason), qPrintable(warning.text));
+        QCOMPARE(warning.icon, MessageIcon::Warning);
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.Snapshot(), snapshot);
     }
@@ -292,14 +300,19 @@ private slots:
         Fixture f;
         const QImage before = f.Map();
         const QImage snapshot = f.Snapshot();
-        f.Import(std::nullopt); // Cancel
+        f.dialogs.QueueOpenFile(std::nullopt); // Cancel
+        f.import.ImportImage();
         f.Import(QString());    // an empty name
+        QCOMPARE(f.dialogs.Count(), 2);
+        // A file that is gone is told.
+        f.dialogs.QueueAnswer(AnswerOk);
         f.Import(f.folders.Root() + QStringLiteral("/gone.jpg"));
-        QCOMPARE(f.dialogs.Count(), 3);
+        QVERIFY(f.dialogs.LastMessage().text.contains(QStringLiteral("見つかりません")));
         // A PNG that is gone reads as no PNG at all.
         f.dialogs.QueueAnswer(AnswerOk);
         f.Import(f.folders.Root() + QStringLiteral("/gone.png"));
-        QCOMPARE(f.dialogs.LastMessage().text, CannotRead);
+        QVERIFY(
+            f.dialogs.LastMessage().text.contains(QStringLiteral("PNG ファイルではありません")));
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.Snapshot(), snapshot);
     }

@@ -1,0 +1,134 @@
+#include "platform/PictureDecoder.h"
+
+#include "platform/FillerDevice.h"
+#include "platform/OverWhite.h"
+#include "platform/PictureBounds.h"
+#include "platform/PictureFacts.h"
+
+#include <QHash>
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace qev {
+
+namespace {
+
+// Bytes read after a JPEG that lacks its end marker: enough to fill the blocks a cut scan
+// misses with something the decoder shows, never a marker.
+constexpr qint64 JpegFillerBytes = 4096;
+
+const char* FormatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bmp:
+        return "bmp";
+    case PictureFormat::Jpeg:
+        return "jpeg";
+    case PictureFormat::Gif:
+        return "gif";
+    case PictureFormat::Icon:
+        return "ico";
+    case PictureFormat::Png:
+        return "png";
+    case PictureFormat::Unknown:
+        break;
+    }
+    return "";
+}
+
+// Spreads channels of fewer than 8 bits, which the decoder only shifts up, over 0 to 255.
+void WidenShortChannels(QImage& picture, const std::array<int, 3>& bits)
+{
+    if (bits == std::array<int, 3>{8, 8, 8} || picture.depth() != 32)
+        return;
+    std::array<std::array<quint8, 256>, 3> widened{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const int n = std::clamp(bits[c], 1, 8);
+        const int top = (1 << n) - 1;
+        for (int v = 0; v < 256; ++v)
+            widened[c][std::size_t(v)] = quint8(((v >> (8 - n)) * 255 + top / 2) / top);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] =
+                qRgba(widened[0][qRed(p)], widened[1][qGreen(p)], widened[2][qBlue(p)], qAlpha(p));
+        }
+    }
+}
+
+// One pass of Qt's decoder over `device`.
+QImage Decode(QIODevice& device, const PictureFacts& facts)
+{
+    LimitDecoderAllocations();
+    device.seek(0);
+    QImageReader reader(&device, FormatName(facts.format));
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(facts.format == PictureFormat::Jpeg);
+    if (facts.format == PictureFormat::Icon && !reader.jumpToImage(facts.image))
+        return {};
+    QImage picture;
+    // The BMP decoder fills an 8-bit picture of the right size instead of making a new one,
+    // and leaves what run-length data skips as it finds it: start from colour 0 everywhere.
+    if (facts.format == PictureFormat::Bmp && facts.decodedBits == 8) {
+        picture = QImage(facts.size, QImage::Format_Indexed8);
+        picture.fill(0);
+    }
+    if (!reader.read(&picture))
+        return {};
+    WidenShortChannels(picture, facts.channelBits);
+    return picture;
+}
+
+quint64 PixelHash(const QImage& picture)
+{
+    const qsizetype rowBytes = (qsizetype(picture.width()) * picture.depth() + 7) / 8;
+    size_t hash = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        hash = qHashBits(picture.constScanLine(y), size_t(rowBytes), hash);
+    return hash;
+}
+
+} // namespace
+
+DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts)
+{
+    QImage picture;
+    switch (facts.wholeness) {
+    case Wholeness::LacksPadding: {
+        FillerDevice padded(file, facts.padding, '\0');
+        picture = Decode(padded, facts);
+        break;
+    }
+    case Wholeness::LacksEndMarker: {
+        // Only the hash of the first pass is kept, so two pictures are never held at once.
+        quint64 firstHash = 0;
+        bool firstDecoded = false;
+        {
+            FillerDevice ones(file, JpegFillerBytes, '\x55');
+            const QImage first = Decode(ones, facts);
+            firstDecoded = !first.isNull();
+            firstHash = PixelHash(first);
+        }
+        FillerDevice zeros(file, JpegFillerBytes, '\0');
+        picture = Decode(zeros, facts);
+        if (firstDecoded && !picture.isNull() && PixelHash(picture) != firstHash)
+            return {DecodeOutcome::CutShort, {}};
+        break;
+    }
+    case Wholeness::Whole:
+    case Wholeness::CutShort:
+        picture = Decode(file, facts);
+        break;
+    }
+    // A picture other than the one planned for is not one to trust.
+    if (picture.isNull() || picture.size() != facts.size)
+        return {DecodeOutcome::Damaged, {}};
+    return {DecodeOutcome::Decoded, OpaqueOverWhite(std::move(picture))};
+}
+
+} // namespace qev

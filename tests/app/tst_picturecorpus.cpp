@@ -194,7 +194,7 @@ private slots:
         QFETCH(QImage, picture);
         TestFolders folders;
         const QString bmp = folders.Root() + QStringLiteral("/地図.bmp");
-        QCOMPARE(SavePictureFile(picture, bmp), QString());
+        QVERIFY(SavePictureFile(picture, bmp).Ok());
         const QString ppm = folders.Write(QStringLiteral("expected.ppm"), Ppm(picture));
         QProcess compare;
         compare.start(QStringLiteral("/usr/bin/python3"),

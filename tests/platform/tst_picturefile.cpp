@@ -157,7 +157,7 @@ private slots:
         TestFolders folders;
         const QImage picture = Patterned({33, 5}, 3);
         const QString whole = folders.Root() + QStringLiteral("/whole.bmp");
-        QCOMPARE(SavePictureFile(picture, whole), QString());
+        QVERIFY(SavePictureFile(picture, whole).Ok());
         const LoadedPicture loaded =
             LoadPictureFile(folders.Write(QStringLiteral("short.bmp"), ReadAll(whole).chopped(1)));
         QCOMPARE(loaded.picture, picture);

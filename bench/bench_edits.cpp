@@ -146,7 +146,7 @@ BENCHMARK(DeleteCell)->Unit(benchmark::kMicrosecond);
 void Undo(benchmark::State& state)
 {
     Bench& b = Shared();
-    b.canvas.TakeUndoSnapshot();
+    b.canvas.BeginEdit();
     for (auto _ : state) {
         b.canvas.RestoreUndoSnapshot();
         b.Repaint();

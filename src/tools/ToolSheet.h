@@ -33,10 +33,12 @@ public:
     void Click(QPoint at);
     // Runs the cell given by ToolCol and ToolRow, held in PictureImg2.
     void RunToolCell();
-    // Lays the held cell over the map at the cursor, with undo snapshot.
-    void LayOverlayTile();
 
 private:
+    // Lays the held cell over the map at the cursor: every pixel that differs from the cell's
+    // top-left one.
+    void LayOverlayTile(Surface& map);
+
     MapCanvas& m_canvas;
     const Palette& m_palette;
     ToolCellActions& m_actions;

@@ -479,7 +479,7 @@ private slots:
         QFETCH(bool, vapp);
         QFETCH(bool, torka);
         Window e(commandLine);
-        e.Canvas().Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        e.Canvas().BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
         e.form->close();
         QVERIFY(!e.fakes.keyChannel.listening);
         QCOMPARE(e.fakes.endProcessCalls, 1);

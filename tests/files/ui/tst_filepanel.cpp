@@ -80,7 +80,7 @@ private slots:
     {
         EditorWindow e;
         Form1& f = *e.form;
-        e.Canvas().Picture1().SetPicture(Patterned({384, 320}, 2));
+        e.Canvas().LoadMap(Patterned({384, 320}, 2));
         QTest::mouseClick(f.CommandOption(9), Qt::LeftButton);
         QTest::keyClicks(f.FileControls()->TextAlb(), QStringLiteral("a:b.bmp"));
         e.Type(Qt::Key_Return);

@@ -27,11 +27,10 @@ public:
 
     int ToolCol() const { return m_col; }
     int ToolRow() const { return m_row; }
-    const Surface& PictureImg2() const { return m_pictureImg2; }
 
     // A mouse press (any button) on the tool sheet at (x, y) in its pixels.
     void Click(QPoint at);
-    // Runs the cell given by ToolCol and ToolRow, held in PictureImg2.
+    // Runs the cell given by ToolCol and ToolRow, whose picture Click has copied.
     void RunToolCell();
 
 private:

@@ -5,6 +5,7 @@
 #include "canvas/ui/ViewportView.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
+#include "platform/ui/KeyPresses.h"
 #include "tools/FillCellState.h"
 #include "tools/Palette.h"
 #include "tools/StampFont.h"
@@ -69,7 +70,8 @@ struct Bench
     FillCellState fillCell{canvas.Picture2(), dialogs};
     ToolCells cells{{canvas, dialogs, stampFont, fillCell, QString()}};
     ToolSheet tools{canvas, palette, cells};
-    ViewportView view{canvas};
+    KeyPresses keyPresses{*QCoreApplication::instance()};
+    ViewportView view{canvas, keyPresses};
     QImage screen{549, 484, QImage::Format_RGB32};
     QRect dirty;
 };
@@ -146,7 +148,7 @@ BENCHMARK(DeleteCell)->Unit(benchmark::kMicrosecond);
 void Undo(benchmark::State& state)
 {
     Bench& b = Shared();
-    b.canvas.TakeUndoSnapshot();
+    b.canvas.BeginEdit();
     for (auto _ : state) {
         b.canvas.RestoreUndoSnapshot();
         b.Repaint();

@@ -77,7 +77,7 @@ struct LargestMapFiles
     {
         canvas.SetSizeText(0, QStringLiteral("32"));
         canvas.SetSizeText(1, QStringLiteral("24"));
-        canvas.Picture1().SetPicture(LargestMap(kind));
+        canvas.LoadMap(LargestMap(kind));
         panel.SetTextAlb(QStringLiteral("map"));
     }
 

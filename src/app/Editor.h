@@ -47,7 +47,6 @@ public:
     PrintOffsets& Offsets() { return m_printOffsets; }
     Panels& PanelState() { return m_panels; }
     KeyHandler& Keys() { return m_keys; }
-    MessageHook& Hook() { return m_hook; }
     Siblings& Links() { return m_siblings; }
     MapExport& Export() { return m_export; }
     FilePanelModel& Files() { return m_files; }

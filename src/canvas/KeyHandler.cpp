@@ -81,19 +81,19 @@ void KeyHandler::MoveCursor(int keyCode)
 void KeyHandler::ClearCell()
 {
     MapCanvas& canvas = m_context.canvas;
-    canvas.TakeUndoSnapshot();
     const QPoint at = canvas.CursorPos();
-    canvas.Picture1().FillBox(at.x(), at.y(), at.x() + CellSize - 1, at.y() + CellSize - 1,
-                              colours::White);
+    canvas.BeginEdit().Map().FillBox(at.x(), at.y(), at.x() + CellSize - 1, at.y() + CellSize - 1,
+                                     colours::White);
 }
 
 void KeyHandler::PasteFromSettingsFolder()
 {
     MapCanvas& canvas = m_context.canvas;
-    canvas.TakeUndoSnapshot();
+    // The snapshot is taken even when there turns out to be nothing to paste.
+    MapEdit paste = canvas.BeginEdit();
     if (!NormalFileExists(m_context.settingsFolder + QStringLiteral("/vapp5m.sys")))
         return;
-    if (!PaintPastedPicture())
+    if (!PaintPastedPicture(paste.Map()))
         return;
 
     MessageRequest question;
@@ -105,7 +105,7 @@ void KeyHandler::PasteFromSettingsFolder()
         canvas.RestoreUndoSnapshot();
 }
 
-bool KeyHandler::PaintPastedPicture()
+bool KeyHandler::PaintPastedPicture(Surface& map)
 {
     MapCanvas& canvas = m_context.canvas;
     // A picture that is missing or cannot be read leaves nothing to paste: the user is told
@@ -123,7 +123,7 @@ bool KeyHandler::PaintPastedPicture()
     Surface& scratch = canvas.Picture2();
     scratch.SetPicture(loaded.picture);
     const QRect picture(QPoint(0, 0), scratch.Size());
-    canvas.Picture1().PaintAt(scratch.Pixels(), QRect(canvas.CursorPos(), picture.size()), picture);
+    map.PaintAt(scratch.Pixels(), QRect(canvas.CursorPos(), picture.size()), picture);
     // Painted: the picture's memory goes before the question is asked.
     scratch.Release();
     return true;

@@ -8,6 +8,7 @@ namespace qev {
 
 class Dialogs;
 class MapCanvas;
+class Surface;
 class TileStepper;
 
 // The main window's key handler: typed keys and key commands from other programs both end
@@ -37,7 +38,7 @@ private:
     void PasteFromSettingsFolder();
     // Paints "mmap.sys" at the cursor through the scratch picture; false (told) when it cannot
     // be read.
-    bool PaintPastedPicture();
+    bool PaintPastedPicture(Surface& map);
 
     Context m_context;
 };

@@ -87,9 +87,22 @@ bool MapCanvas::SetMapSize(QStringView widthText, QStringView heightText)
     return true;
 }
 
+MapEdit MapCanvas::BeginEdit()
+{
+    TakeUndoSnapshot();
+    return MapEdit(m_picture1);
+}
+
+void MapCanvas::LoadMap(const QImage& picture)
+{
+    m_picture1.ClearSurface();
+    m_picture1.SetPicture(picture);
+}
+
 void MapCanvas::TakeUndoSnapshot()
 {
     m_pictureUndo.SetPicture(m_picture1.TakeImage());
+    emit UndoSnapshotTaken();
 }
 
 void MapCanvas::RestoreUndoSnapshot()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/CanvasViewport.h"
+#include "canvas/MapEdit.h"
 #include "platform/Surface.h"
 
 #include <QLine>
@@ -17,7 +18,9 @@ namespace qev {
 // the map image (32 W x 32 H pixels inside a one-pixel frame), the undo snapshot
 // `PictureUndo`, the shared scratch picture `Picture2`, the cell cursor `Shape1`, the drop
 // shadow `Label4`, the size label `LabelS`, the grid and the viewport that places the canvas.
-// Every edit of the map goes through Picture1's operations; the view listens to the signals.
+// The map image is written only here: every change the user can undo goes through BeginEdit,
+// which takes the undo snapshot itself; a new map, an opened map, a size change and undo have
+// their own calls and take none. The view listens to the signals.
 class MapCanvas : public QObject
 {
     Q_OBJECT
@@ -25,9 +28,10 @@ class MapCanvas : public QObject
 public:
     MapCanvas();
 
-    Surface& Picture1() { return m_picture1; }
+    // The map image, to read; it is written through BeginEdit and the calls below.
     const Surface& Picture1() const { return m_picture1; }
-    Surface& PictureUndo() { return m_pictureUndo; }
+    // The undo snapshot, to read.
+    const Surface& PictureUndo() const { return m_pictureUndo; }
     Surface& Picture2() { return m_picture2; }
     CanvasViewport& Viewport() { return m_viewport; }
     const CanvasViewport& Viewport() const { return m_viewport; }
@@ -60,8 +64,12 @@ public:
     bool SetMapSize();
     bool SetMapSize(QStringView widthText, QStringView heightText);
 
-    // Copies the map image into the undo snapshot.
-    void TakeUndoSnapshot();
+    // Starts a change of the map image that undo takes back: copies the map into the undo
+    // snapshot and returns the edit to draw it through. Every edit of the map starts here.
+    MapEdit BeginEdit();
+    // The picture becomes the whole map, at its size, as when a map file is opened; the undo
+    // snapshot stays as it was.
+    void LoadMap(const QImage& picture);
     // Copies the snapshot back into the map image, with the snapshot's size; nothing happens
     // before the first snapshot.
     void RestoreUndoSnapshot();
@@ -69,6 +77,8 @@ public:
     void ClearMap();
 
 signals:
+    // The map image was copied into the undo snapshot (once per edit).
+    void UndoSnapshotTaken();
     // Part of the map image changed (rectangle in map-image pixels).
     void ImageChanged(const QRect& rect);
     // The canvas's size changed.
@@ -82,6 +92,8 @@ signals:
     void ViewportChanged();
 
 private:
+    void TakeUndoSnapshot();
+
     Surface m_picture1;
     Surface m_pictureUndo;
     Surface m_picture2;

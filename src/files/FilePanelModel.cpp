@@ -145,8 +145,7 @@ void FilePanelModel::LoadMapFile()
     // are written again.
     canvas.SetSizeText(0, {});
     canvas.SetSizeText(1, {});
-    canvas.Picture1().ClearSurface();
-    canvas.Picture1().SetPicture(loaded.picture);
+    canvas.LoadMap(loaded.picture);
     // Whole cells of the outer size: a picture that is no whole number of cells shows its
     // top-left part; a size out of range leaves the canvas at the picture's size.
     const QSize outer = canvas.Picture1().OuterSize();

@@ -36,7 +36,9 @@ void Siblings::OpenHomePage()
 
 void Siblings::StartTextImageSibling()
 {
-    m_context.canvas.TakeUndoSnapshot();
+    // The map as it is now is kept for undo before the text-image maker starts; its picture
+    // comes back later as a paste.
+    m_context.canvas.BeginEdit();
     StartSibling(QStringLiteral("qenokuri"), QStringLiteral("♪ノクリ"));
 }
 

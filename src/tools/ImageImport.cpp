@@ -42,13 +42,11 @@ void ImageImport::PaintScratchAtCursor()
             const QImage fitted = FitPicture(scratch.Pixels(), picture, QSize(CellSize, CellSize));
             if (fitted.isNull())
                 return;
-            canvas.TakeUndoSnapshot();
-            canvas.Picture1().PaintAt(fitted, cursor);
+            canvas.BeginEdit().Map().PaintAt(fitted, cursor);
             return;
         }
     }
-    canvas.TakeUndoSnapshot();
-    canvas.Picture1().PaintAt(scratch.Pixels(), QRect(cursor, picture.size()), picture);
+    canvas.BeginEdit().Map().PaintAt(scratch.Pixels(), QRect(cursor, picture.size()), picture);
 }
 
 bool ImageImport::ReadIntoScratch(const QString& name)

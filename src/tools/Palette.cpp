@@ -97,8 +97,7 @@ void Palette::SelectTile(QPoint at)
 
 void Palette::ApplyTile()
 {
-    m_canvas.TakeUndoSnapshot();
-    m_canvas.Picture1().PaintAt(m_pictureImg1.Pixels(), m_canvas.CursorPos());
+    m_canvas.BeginEdit().Map().PaintAt(m_pictureImg1.Pixels(), m_canvas.CursorPos());
     const QPoint marker(CellSize * m_col, CellSize * m_row);
     if (marker != m_marker) {
         m_marker = marker;

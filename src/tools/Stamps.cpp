@@ -19,18 +19,17 @@ void Stamps::StampText()
     MapCanvas& canvas = m_context.canvas;
     const QPoint at =
         StampOrigin(canvas.CursorPos(), Surface::MeasureText(workText, font), TextStampShift);
-    canvas.TakeUndoSnapshot();
-    DrawOutlinedText(canvas.Picture1(), workText, at, font);
+    DrawOutlinedText(canvas.BeginEdit().Map(), workText, at, font);
 }
 
-void Stamps::StampRoadNumber()
+void Stamps::StampRoadNumber(MapEdit& plate)
 {
     const QString workText =
         m_context.dialogs.InputBox(QStringLiteral("道路番号"), m_context.caption);
     const TextFont font{m_context.stampFont.Name(), RoadNumberSize(workText), true};
     MapCanvas& canvas = m_context.canvas;
     const QPoint at = StampOrigin(canvas.CursorPos(), Surface::MeasureText(workText, font), 0);
-    DrawOutlinedText(canvas.Picture1(), workText, at, font);
+    DrawOutlinedText(plate.Map(), workText, at, font);
 }
 
 } // namespace qev

@@ -6,6 +6,7 @@ namespace qev {
 
 class Dialogs;
 class MapCanvas;
+class MapEdit;
 class StampFont;
 
 // The text stamp and the road-number stamp: each asks for a text and writes it in white with
@@ -27,9 +28,9 @@ public:
     // snapshot is taken even when the box is cancelled (an empty text draws nothing).
     void StampText();
     // Asks for a road number and stamps it on the plate just laid, at 10 points for one or two
-    // characters and 8 for more. Takes no undo snapshot: undo takes back the plate laid just
-    // before together with its number.
-    void StampRoadNumber();
+    // characters and 8 for more. The number is drawn in the plate's edit, so one undo takes
+    // back the plate together with its number.
+    void StampRoadNumber(MapEdit& plate);
 
 private:
     Context m_context;

@@ -2,16 +2,19 @@
 
 namespace qev {
 
+class MapEdit;
+
 // The tools that cells of the tool sheet open. Each runs at the map's cursor.
 class ToolCellActions
 {
 public:
     virtual ~ToolCellActions() = default;
 
-    virtual void StampText() = 0;       // cell 47
-    virtual void ImportImage() = 0;     // cell 46
-    virtual void ApplyFillCell() = 0;   // cell 45
-    virtual void StampRoadNumber() = 0; // after the plates 11 and 17 are laid
+    virtual void StampText() = 0;     // cell 47
+    virtual void ImportImage() = 0;   // cell 46
+    virtual void ApplyFillCell() = 0; // cell 45
+    // After the plates 11 and 17 are laid: the number goes into the plate's edit.
+    virtual void StampRoadNumber(MapEdit& plate) = 0;
 };
 
 } // namespace qev

@@ -25,13 +25,13 @@ void ToolCells::ApplyFillCell()
 {
     if (!m_fillCell.Run())
         return;
-    m_canvas.TakeUndoSnapshot();
-    m_canvas.Picture1().PaintAt(m_canvas.Picture2().TakeImage(), m_canvas.CursorPos());
+    const QImage filled = m_canvas.Picture2().TakeImage();
+    m_canvas.BeginEdit().Map().PaintAt(filled, m_canvas.CursorPos());
 }
 
-void ToolCells::StampRoadNumber()
+void ToolCells::StampRoadNumber(MapEdit& plate)
 {
-    m_stamps.StampRoadNumber();
+    m_stamps.StampRoadNumber(plate);
 }
 
 } // namespace qev

@@ -46,20 +46,20 @@ void ToolSheet::RunToolCell()
     default:
         break;
     }
-    LayOverlayTile();
+    // A plate and the number written on it are one edit: one undo takes both back.
+    MapEdit edit = m_canvas.BeginEdit();
+    LayOverlayTile(edit.Map());
     if (std::ranges::find(PlateCells, index) != std::end(PlateCells))
-        m_actions.StampRoadNumber();
+        m_actions.StampRoadNumber(edit);
 }
 
-void ToolSheet::LayOverlayTile()
+void ToolSheet::LayOverlayTile(Surface& map)
 {
-    m_canvas.TakeUndoSnapshot();
     Surface& scratch = m_canvas.Picture2();
     scratch.SetOuterSize(OverlayScratchOuter);
     scratch.ClearSurface();
     scratch.PaintAt(m_pictureImg2.TakeImage(), QPoint(0, 0));
 
-    Surface& map = m_canvas.Picture1();
     const QPoint cursor = m_canvas.CursorPos();
     const Surface::Batch batch(map);
     std::optional<Colour> key;

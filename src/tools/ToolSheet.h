@@ -27,16 +27,17 @@ public:
 
     int ToolCol() const { return m_col; }
     int ToolRow() const { return m_row; }
-    const Surface& PictureImg2() const { return m_pictureImg2; }
 
     // A mouse press (any button) on the tool sheet at (x, y) in its pixels.
     void Click(QPoint at);
-    // Runs the cell given by ToolCol and ToolRow, held in PictureImg2.
+    // Runs the cell given by ToolCol and ToolRow, whose picture Click has copied.
     void RunToolCell();
-    // Lays the held cell over the map at the cursor, with undo snapshot.
-    void LayOverlayTile();
 
 private:
+    // Lays the held cell over the map at the cursor: every pixel that differs from the cell's
+    // top-left one.
+    void LayOverlayTile(Surface& map);
+
     MapCanvas& m_canvas;
     const Palette& m_palette;
     ToolCellActions& m_actions;

@@ -13,7 +13,7 @@ class TestMainLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void LayoutAtTheDesignSize()
+    void LayoutAtTheWindowsFixedSize()
     {
         const MainLayout main = LayOutMainWindow({798, 573});
         QCOMPARE(main.vScroll1, QRect(781, 64, 17, 492));

@@ -132,7 +132,7 @@ private slots:
     void DeleteClearsTheCellWithUndo()
     {
         Fixture f;
-        f.canvas.Picture1().FillBox(0, 0, 383, 319, colours::Red);
+        f.canvas.LoadMap(Filled({384, 320}, Qt::red));
         f.canvas.SetCursorPos({32, 64});
         f.keys.HandleKey(46, 0);
         QCOMPARE(f.Pixel(32, 64), qRgb(255, 255, 255));
@@ -152,8 +152,8 @@ private slots:
     void PasteNeedsTheMarkerFileButAlwaysTakesTheSnapshot()
     {
         Fixture f;
-        f.canvas.TakeUndoSnapshot();
-        f.canvas.Picture1().FillBox(0, 0, 31, 31, colours::Red); // a change undo could take back
+        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31,
+                                           colours::Red); // a change undo could take back
         SavePictureFile(Filled({32, 32}, Qt::blue), f.settings + QStringLiteral("/mmap.sys"));
         f.keys.HandleKey(123, 1);
         QCOMPARE(f.Pixel(0, 0), qRgb(255, 0, 0)); // nothing pasted

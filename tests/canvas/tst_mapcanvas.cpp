@@ -56,7 +56,7 @@ private slots:
     {
         MapCanvas canvas;
         StartUp(canvas);
-        canvas.Picture1().FillBox(0, 0, 383, 319, colours::Red);
+        canvas.LoadMap(Filled({384, 320}, Qt::red));
         canvas.SetCursorPos({96, 64});
         QVERIFY(canvas.SetMapSize(u"32", u"24"));
         QCOMPARE(canvas.Picture1().OuterSize(), QSize(32 * 32 + 2, 32 * 24 + 2));
@@ -128,10 +128,8 @@ private slots:
         canvas.RestoreUndoSnapshot(); // nothing to take back yet
         QCOMPARE(canvas.Picture1().Size(), QSize(384, 320));
 
-        canvas.TakeUndoSnapshot();
-        canvas.Picture1().FillBox(0, 0, 31, 31, colours::Red);
-        canvas.TakeUndoSnapshot();
-        canvas.Picture1().FillBox(0, 0, 31, 31, colours::Blue);
+        canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
+        canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Blue);
         canvas.RestoreUndoSnapshot();
         QCOMPARE(Pixel(canvas, 0, 0), qRgb(255, 0, 0));
         canvas.RestoreUndoSnapshot(); // running it twice gives the same map
@@ -142,7 +140,7 @@ private slots:
     {
         MapCanvas canvas;
         StartUp(canvas);
-        canvas.TakeUndoSnapshot();
+        canvas.BeginEdit();
         QVERIFY(canvas.SetMapSize(u"20", u"15"));
         canvas.SetCursorPos({600, 448});
         canvas.RestoreUndoSnapshot();
@@ -157,8 +155,7 @@ private slots:
     {
         MapCanvas canvas;
         StartUp(canvas);
-        canvas.TakeUndoSnapshot();
-        canvas.Picture1().FillBox(0, 0, 383, 319, colours::Red);
+        canvas.BeginEdit().Map().FillBox(0, 0, 383, 319, colours::Red);
         canvas.SetCursorPos({32, 64});
 
         FakeDialogs dialogs;
@@ -186,7 +183,7 @@ private slots:
     {
         MapCanvas canvas;
         StartUp(canvas);
-        canvas.Picture1().FillBox(0, 0, 383, 319, colours::Red);
+        canvas.LoadMap(Filled({384, 320}, Qt::red));
         canvas.SetMapSize(u"3", u"3");
         FakeDialogs dialogs;
         dialogs.QueueAnswer(AnswerYes);

@@ -30,7 +30,7 @@ struct PanelFixture
         QDir().mkpath(data);
         canvas.SetSizeText(0, QStringLiteral("12"));
         canvas.SetSizeText(1, QStringLiteral("10"));
-        canvas.Picture1().SetPicture(Patterned({384, 320}, 1));
+        canvas.LoadMap(Patterned({384, 320}, 1));
     }
 
     QString Path(const QString& name) const { return data + u'/' + name; }
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QString, width);
         PanelFixture f;
         // Undo brings back an image of its own size, which the fields do not follow.
-        f.canvas.TakeUndoSnapshot();
+        f.canvas.BeginEdit();
         f.canvas.SetSizeText(0, QStringLiteral("14"));
         f.canvas.RestoreUndoSnapshot();
         QCOMPARE(f.canvas.Picture1().Size(), QSize(384, 320));
@@ -261,7 +261,7 @@ private slots:
         PanelFixture f;
         if (fits) {
             f.Run(9, name);
-            f.canvas.Picture1().SetPicture(Patterned({384, 320}, 2));
+            f.canvas.LoadMap(Patterned({384, 320}, 2));
             f.dialogs.QueueAnswer(AnswerYes);
             f.Run(9, name);
             QCOMPARE(f.dialogs.Count(), 1); // the overwrite question only
@@ -327,7 +327,7 @@ private slots:
             QDir(f.data).mkdir(name);
         }
         // The fields ask for another size: a failed write must not apply it either.
-        f.canvas.TakeUndoSnapshot();
+        f.canvas.BeginEdit();
         f.canvas.SetSizeText(0, QStringLiteral("14"));
         f.canvas.RestoreUndoSnapshot();
         const QImage before = f.Map();
@@ -378,9 +378,11 @@ private slots:
         QFETCH(QSize, shown);
         QFETCH(bool, applied);
         PanelFixture f;
-        f.canvas.SetCursorPos({64, 32});
         const QImage snapshot = Filled({64, 64}, Qt::green);
-        f.canvas.PictureUndo().SetPicture(snapshot);
+        f.canvas.LoadMap(snapshot);
+        f.canvas.BeginEdit();
+        f.canvas.LoadMap(Patterned({384, 320}, 1));
+        f.canvas.SetCursorPos({64, 32});
         const QImage opened = Patterned(picture, 7);
         f.WriteMap(QStringLiteral("picture"), opened);
         QSignalSpy fields(&f.canvas, &MapCanvas::SizeTextChanged);
@@ -425,7 +427,7 @@ private slots:
         QByteArray huge("BM\0\0\0\0\0\0\0\0\x3e\0\0\0\x28\0\0\0", 18);
         huge += QByteArray("\0\x10\0\0\x01\x10\0\0\x01\0\x01\0", 12) + QByteArray(32, '\0');
         f.folders.Write(QStringLiteral("home/地図_Data/huge.bmp"), huge);
-        f.canvas.TakeUndoSnapshot();
+        f.canvas.BeginEdit();
         f.dialogs.QueueAnswer(AnswerOk);
         f.Run(10, name);
         const MessageRequest& box = f.dialogs.LastMessage();

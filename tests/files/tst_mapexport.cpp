@@ -25,7 +25,7 @@ struct ExportFixture
     {
         canvas.SetSizeText(0, QStringLiteral("12"));
         canvas.SetSizeText(1, QStringLiteral("10"));
-        canvas.Picture1().SetPicture(Patterned({384, 320}, 3));
+        canvas.LoadMap(Patterned({384, 320}, 3));
     }
 
     // An executable (or, with `executable` false, a plain file) named `name` on the path.
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(QDir(f.desktop).entryList(QDir::Files), QStringList{PngName});
 
         // A second export in the same second replaces the first file.
-        f.canvas.Picture1().SetPicture(Patterned({96, 128}, 4));
+        f.canvas.LoadMap(Patterned({96, 128}, 4));
         f.fakes.dialogs.QueueAnswer(AnswerOk);
         f.exporter.SavePngAndOpen();
         QCOMPARE(f.ReadPng(), Patterned({96, 128}, 4));

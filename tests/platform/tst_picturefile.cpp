@@ -34,12 +34,14 @@ QByteArray BmpHeader(qint32 width, qint32 height)
     return bytes + QByteArray(16, '\x7f');
 }
 
-// A 24-bit BMP of 33 x 3 pixels: rows of 99 bytes and 1 of padding.
-QByteArray OddBmp()
+// A 24-bit BMP of that size whose rows need padding: 3 bytes a pixel, padded to 4.
+QByteArray PaddedBmp(int width, int height)
 {
-    QByteArray bmp = BmpHeader(33, 3).left(54);
-    for (int i = 0; i < 3 * 100; ++i)
-        bmp.append(char(i % 100 < 99 ? i * 7 : 0));
+    const int pixelBytes = 3 * width;
+    const int stride = (pixelBytes + 3) / 4 * 4;
+    QByteArray bmp = BmpHeader(width, height).left(54);
+    for (int i = 0; i < height * stride; ++i)
+        bmp.append(char(i % stride < pixelBytes ? i * 7 : 0));
     return bmp;
 }
 
@@ -128,7 +130,13 @@ private slots:
         QTest::newRow("jpeg cut in its header") << jpeg.left(100) << cut;
         // pattern32-im.bmp: 24-bit, rows of 96 bytes.
         const QByteArray bmp = FixtureBytes("pattern32-im.bmp");
-        QTest::newRow("bmp whose last row lacks a pixel") << OddBmp().chopped(4) << cut;
+        // 33 pixels: rows of 99 bytes and 1 of padding.
+        QTest::newRow("bmp whose last row lacks a pixel") << PaddedBmp(33, 3).chopped(4) << cut;
+        // 2 pixels: rows of 6 bytes and 2 of padding. Only the last row may lack its padding.
+        QTest::newRow("bmp whose last row lacks its padding")
+            << PaddedBmp(2, 3).chopped(2) << QString();
+        QTest::newRow("bmp cut inside a middle row's padding")
+            << PaddedBmp(2, 3).left(54 + 8 + 7) << cut;
         QTest::newRow("bmp without its last row") << bmp.chopped(96) << cut;
         QTest::newRow("run-length bmp cut short")
             << FixtureBytes("pattern32-rle.bmp").chopped(40) << cut;

@@ -44,7 +44,7 @@ struct Fixture
     void SetCells(int columns, int rows)
     {
         canvas.SetMapSize(QString::number(columns), QString::number(rows));
-        canvas.Picture1().SetPicture(Patterned(canvas.Picture1().TakeImage().size(), 5));
+        canvas.LoadMap(Patterned(canvas.Picture1().TakeImage().size(), 5));
     }
     // Shows the dialog once: `before` acts in it, then it closes with `result`.
     void Print(qint16 result = 0, std::function<void(PrintDialogModel&)> before = {})

@@ -46,7 +46,7 @@ struct Fixture
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.SetMapSize(u"12", u"10");
-        canvas.Picture1().SetPicture(Patterned({384, 320}, 4));
+        canvas.LoadMap(Patterned({384, 320}, 4));
         state.AttachWindow([this] {
             ++shown;
             answer ? state.Ok() : state.Cancel();
@@ -149,9 +149,8 @@ private slots:
     void CancelChangesNothingButTheSettingsStay()
     {
         Fixture f;
-        f.canvas.TakeUndoSnapshot();
-        const QImage snapshot = f.canvas.PictureUndo().TakeImage();
-        f.canvas.Picture1().FillBox(0, 0, 5, 5, colours::Blue);
+        const QImage snapshot = f.Map();
+        f.canvas.BeginEdit().Map().FillBox(0, 0, 5, 5, colours::Blue);
         const QImage before = f.Map();
         f.canvas.Picture2().SetPicture(Filled({7, 7}, Qt::green));
         f.state.SetCheck1(FillCellState::Bottom, true);

@@ -47,8 +47,8 @@ struct Fixture
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.SetMapSize(u"12", u"10");
-        canvas.TakeUndoSnapshot();
-        canvas.Picture1().SetPicture(Patterned({384, 320}, 7));
+        canvas.BeginEdit();
+        canvas.LoadMap(Patterned({384, 320}, 7));
         canvas.SetCursorPos({64, 32});
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }
@@ -302,7 +302,7 @@ private slots:
         const QImage snapshot = f.Snapshot();
         f.dialogs.QueueOpenFile(std::nullopt); // Cancel
         f.import.ImportImage();
-        f.Import(QString());    // an empty name
+        f.Import(QString()); // an empty name
         QCOMPARE(f.dialogs.Count(), 2);
         // A file that is gone is told.
         f.dialogs.QueueAnswer(AnswerOk);

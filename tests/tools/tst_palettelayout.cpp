@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(CellOf(pixel), cell);
     }
 
-    void LayoutAtTheDesignSize()
+    void LayoutAtTheWindowsFixedSize()
     {
         const PaletteLayout layout = LayOutPalette({8, 72}, 517, {192, 896}, 24, 49);
         QCOMPARE(layout.frame, QRect(8, 72, 216, 416));

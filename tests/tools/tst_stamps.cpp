@@ -6,6 +6,7 @@
 #include "tools/StampLayout.h"
 #include "tools/Stamps.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qev;
@@ -24,10 +25,16 @@ struct Fixture
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.SetMapSize(u"12", u"10");
-        canvas.Picture1().SetPicture(Filled({384, 320}, QColor::fromRgb(Green)));
+        canvas.LoadMap(Filled({384, 320}, QColor::fromRgb(Green)));
         stampFont.FillFontList({Gothic, QStringLiteral("IPAMincho")}, Gothic, {});
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }
+    // A road number on its own edit, as on a plate just laid.
+    void StampRoadNumber()
+    {
+        MapEdit plate = canvas.BeginEdit();
+        stamps.StampRoadNumber(plate);
+    }
     // The map as it should look with the text drawn outlined at `at` in the stamp font.
     QImage With(const QImage& before, const QString& text, QPoint at, double points) const
     {
@@ -171,7 +178,7 @@ private slots:
         f.canvas.SetCursorPos({96, 64});
         const QImage before = f.Map();
         f.dialogs.QueueInput(text);
-        road ? f.stamps.StampRoadNumber() : f.stamps.StampText();
+        road ? f.StampRoadNumber() : f.stamps.StampText();
         QCOMPARE(f.dialogs.Count(), 1);
         QCOMPARE(f.dialogs.AskedBoxes().first().kind, FakeDialogs::Kind::Input);
         QCOMPARE(f.dialogs.AskedBoxes().first().prompt, road ? "道路番号" : "文字入力");
@@ -187,7 +194,7 @@ private slots:
         f.stamps.StampText();
         f.canvas.SetCursorPos({32, 96});
         f.dialogs.QueueInput(QStringLiteral("12"));
-        f.stamps.StampRoadNumber();
+        f.StampRoadNumber();
         const QImage map = f.Map();
         QCOMPARE(map.copy(34, 32, 32, 32), map.copy(32, 96, 32, 32));
         QVERIFY(map.copy(32, 96, 32, 32) != Filled({32, 32}, QColor::fromRgb(Green)));
@@ -211,8 +218,7 @@ private slots:
     void TextStampTakesTheSnapshotEvenWhenCancelled()
     {
         Fixture f;
-        f.canvas.TakeUndoSnapshot(); // the green map
-        f.canvas.Picture1().FillBox(0, 0, 31, 31, colours::Blue);
+        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Blue);
         const QImage blue = f.Map();
         f.dialogs.QueueInput({}); // Cancel
         f.stamps.StampText();
@@ -227,22 +233,27 @@ private slots:
         QCOMPARE(f.Map(), blue);
     }
 
-    void RoadNumberTakesNoSnapshot()
+    void RoadNumberIsDrawnInThePlatesEdit()
     {
         Fixture f;
         const QImage before = f.Map();
-        f.canvas.TakeUndoSnapshot(); // as the plate does before it is laid
-        f.canvas.Picture1().FillBox(4, 4, 27, 27, colours::Blue);
-        f.dialogs.QueueInput(QStringLiteral("16"));
-        f.stamps.StampRoadNumber();
+        QSignalSpy snapshots(&f.canvas, &MapCanvas::UndoSnapshotTaken);
+        {
+            MapEdit plate = f.canvas.BeginEdit();
+            plate.Map().FillBox(4, 4, 27, 27, colours::Blue);
+            f.dialogs.QueueInput(QStringLiteral("16"));
+            f.stamps.StampRoadNumber(plate);
+        }
+        QCOMPARE(snapshots.size(), 1);
         f.canvas.RestoreUndoSnapshot();
         QCOMPARE(f.Map(), before); // plate and number go together
         // Cancelled: the plate stays without a number.
-        f.canvas.Picture1().FillBox(4, 4, 27, 27, colours::Blue);
-        const QImage plate = f.Map();
+        MapEdit plate = f.canvas.BeginEdit();
+        plate.Map().FillBox(4, 4, 27, 27, colours::Blue);
+        const QImage plateOnly = f.Map();
         f.dialogs.QueueInput({});
-        f.stamps.StampRoadNumber();
-        QCOMPARE(f.Map(), plate);
+        f.stamps.StampRoadNumber(plate);
+        QCOMPARE(f.Map(), plateOnly);
     }
 
     void AnyTextDrawsOrIsCutOffAtTheEdge_data()
@@ -265,7 +276,7 @@ private slots:
         f.dialogs.QueueInput(text);
         f.stamps.StampText();
         f.dialogs.QueueInput(text);
-        f.stamps.StampRoadNumber();
+        f.StampRoadNumber();
         const QImage map = f.Map();
         QCOMPARE(map.size(), before.size());
         // The text stays on its line: marks stacked above a letter and glyphs of a fallback

@@ -19,7 +19,7 @@ public:
     void StampText() override { calls.append(QStringLiteral("text")); }
     void ImportImage() override { calls.append(QStringLiteral("import")); }
     void ApplyFillCell() override { calls.append(QStringLiteral("fill")); }
-    void StampRoadNumber() override { calls.append(QStringLiteral("road number")); }
+    void StampRoadNumber(MapEdit&) override { calls.append(QStringLiteral("road number")); }
     QStringList calls;
 };
 
@@ -139,8 +139,7 @@ private slots:
                 sheet.setPixel(32 + x, y, qRgb(1, 2, 3));
         }
         Fixture f(sheet);
-        f.canvas.TakeUndoSnapshot();
-        f.canvas.Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
         const QImage before = f.Map();
         f.tools.Click({40, 5});
         QCOMPARE(f.Map(), before);

@@ -42,7 +42,8 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_editor(services, commandLine), m_toolbar(m_editor, *this),
+      m_services(services), m_keyPresses(*QCoreApplication::instance()),
+      m_editor(services, commandLine), m_toolbar(m_editor, *this),
       m_printDialog(services.modalRunner, this),
       m_print({m_editor.Canvas(), m_editor.Offsets(), services.printerPort, services.dialogs,
                m_editor.Folders().settings, services.folders.executableName, family::Caption,
@@ -85,7 +86,7 @@ void Form1::BuildControls()
         if (entry.place != ToolbarPlace::TopRow && entry.place != ToolbarPlace::BottomRow)
             continue;
         auto* image = new ToolbarImage(entry.index, QString::fromLatin1(entry.art),
-                                       QString::fromUtf16(entry.tooltip), this);
+                                       QString::fromUtf16(entry.tooltip), m_keyPresses, this);
         image->move(entry.position);
         m_images[entry.index] = image;
     }
@@ -101,8 +102,8 @@ void Form1::BuildControls()
 
     m_highlights[0] = new HoverHighlight(this);
 
-    m_viewport = new ViewportView(m_editor.Canvas(), this);
-    m_paletteFrame = new PaletteFrame(m_editor.TilePalette(), m_editor.Tools(), this);
+    m_viewport = new ViewportView(m_editor.Canvas(), m_keyPresses, this);
+    m_paletteFrame = new PaletteFrame(m_editor.TilePalette(), m_editor.Tools(), m_keyPresses, this);
     m_hScroll1 = new QScrollBar(Qt::Horizontal, this);
     m_vScroll1 = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_hScroll1, m_vScroll1}) {
@@ -117,13 +118,13 @@ void Form1::BuildControls()
     m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
 
     m_filePanel = new Panel(FilePanelSize, m_editor.Files().TitleCaption(), FilePanelCloseIndex,
-                            FilePanelCloseLeft, this);
+                            FilePanelCloseLeft, m_keyPresses, this);
     m_fileControls = new FilePanel(m_editor.Files(), m_filePanel);
     m_fileControls->setGeometry(m_filePanel->contentsRect());
     m_fileControls->lower(); // under the title bar and the close image
     m_filePanel->Highlight()->raise();
-    m_settingsPanel =
-        new SettingsPanel({m_editor.Canvas(), m_editor.StampFonts(), m_editor.Offsets()}, this);
+    m_settingsPanel = new SettingsPanel(
+        {m_editor.Canvas(), m_editor.StampFonts(), m_editor.Offsets()}, m_keyPresses, this);
     m_highlights[1] = m_settingsPanel->Highlight();
     m_highlights[2] = m_filePanel->Highlight();
     m_images[20] = m_filePanel->CloseImage();

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/ToolbarDispatch.h"
 #include "canvas/WheelNotches.h"
+#include "platform/ui/KeyPresses.h"
 #include "print/PrintAction.h"
 #include "print/ui/PrintDialogWindow.h"
 
@@ -108,6 +109,8 @@ private:
     void ShowSheetProblems();
 
     Services& m_services;
+    // Typing between the two presses of a double-click makes them two clicks.
+    KeyPresses m_keyPresses;
     Editor m_editor;
     ToolbarDispatch m_toolbar;
     TitleBar* m_versionBar = nullptr;

@@ -16,7 +16,8 @@ namespace {
 constexpr int TitleHeight = 48;
 }
 
-Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QWidget* parent)
+Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft,
+             const KeyPresses& keyPresses, QWidget* parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -35,7 +36,7 @@ Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QW
 
     const ToolbarEntry* entry = FindToolbarEntry(closeIndex);
     m_close = new ToolbarImage(closeIndex, QString::fromLatin1(entry->art),
-                               QString::fromUtf16(entry->tooltip), this);
+                               QString::fromUtf16(entry->tooltip), keyPresses, this);
     Place(m_close, QPoint(closeLeft, 0));
     m_highlight = new HoverHighlight(this);
     hide();

@@ -9,6 +9,7 @@ namespace qev {
 
 class HoverHighlight;
 class TitleBar;
+class KeyPresses;
 class ToolbarImage;
 
 // A slide-in panel `PictureM`: a framed box in the desktop's face colour with a dark title
@@ -19,7 +20,8 @@ class Panel : public QFrame
     Q_OBJECT
 
 public:
-    Panel(QSize size, const QString& title, int closeIndex, int closeLeft, QWidget* parent);
+    Panel(QSize size, const QString& title, int closeIndex, int closeLeft,
+          const KeyPresses& keyPresses, QWidget* parent);
 
     TitleBar* Title() const { return m_title; }
     ToolbarImage* CloseImage() const { return m_close; }

@@ -35,8 +35,8 @@ void Show(QLineEdit* field, const QString& text)
 
 } // namespace
 
-SettingsPanel::SettingsPanel(Models models, QWidget* parent)
-    : Panel(PanelSize, QStringLiteral("　設定"), SettingsCloseIndex, CloseLeft, parent),
+SettingsPanel::SettingsPanel(Models models, const KeyPresses& keyPresses, QWidget* parent)
+    : Panel(PanelSize, QStringLiteral("　設定"), SettingsCloseIndex, CloseLeft, keyPresses, parent),
       m_models(models)
 {
     AddCaption(QStringLiteral("フォント"), {32, 72});

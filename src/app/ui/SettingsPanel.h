@@ -30,7 +30,7 @@ public:
         PrintOffsets& printOffsets;
     };
 
-    SettingsPanel(Models models, QWidget* parent);
+    SettingsPanel(Models models, const KeyPresses& keyPresses, QWidget* parent);
 
     QComboBox* ComboFont() const { return m_comboFont; }
     QLineEdit* Text1(int index) const { return m_text1.at(std::size_t(index)); }

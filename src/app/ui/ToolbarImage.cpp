@@ -41,8 +41,9 @@ QAccessibleInterface* MakeToolbarImageAccessible(const QString&, QObject* object
 
 } // namespace
 
-ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip, QWidget* parent)
-    : QWidget(parent), m_index(index)
+ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip,
+                           const KeyPresses& keyPresses, QWidget* parent)
+    : QWidget(parent), m_keyPresses(keyPresses), m_index(index)
 {
     const int side = layout::ToolbarImageSize;
     static const bool accessibleAsButton =
@@ -77,14 +78,14 @@ void ToolbarImage::mouseMoveEvent(QMouseEvent*)
 void ToolbarImage::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    m_keysAtPress = KeyPresses::Count();
+    m_keysAtPress = m_keyPresses.Count();
 }
 
 void ToolbarImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double-click is no new click (Qt's default would run the action
     // again), unless something was typed since the first: then it is a click of its own.
-    if (KeyPresses::Count() != m_keysAtPress)
+    if (m_keyPresses.Count() != m_keysAtPress)
         mousePressEvent(event);
     else
         m_pressed = false;

@@ -5,6 +5,8 @@
 
 namespace qev {
 
+class KeyPresses;
+
 // One toolbar image `CommandOption(index)`: shows its 48 x 48 picture and tooltip, reports
 // pointer moves over it and left-button clicks. A double-click is one click: its second press
 // does nothing, unless a key was pressed between the two. To assistive technology it is a
@@ -14,9 +16,9 @@ class ToolbarImage : public QWidget
     Q_OBJECT
 
 public:
-    ToolbarImage(int index, const QString& art, const QString& tooltip, QWidget* parent = nullptr);
+    ToolbarImage(int index, const QString& art, const QString& tooltip,
+                 const KeyPresses& keyPresses, QWidget* parent = nullptr);
 
-    int Index() const { return m_index; }
     // Clicks the image as the mouse does.
     void Click() { emit Clicked(m_index); }
 
@@ -32,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    const KeyPresses& m_keyPresses;
     int m_index;
     QString m_art;
     QPixmap m_picture;

@@ -52,7 +52,8 @@ QPoint Floor(QPointF p)
 
 } // namespace
 
-ViewportView::ViewportView(MapCanvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas)
+ViewportView::ViewportView(MapCanvas& canvas, const KeyPresses& keyPresses, QWidget* parent)
+    : QWidget(parent), m_canvas(canvas), m_keyPresses(keyPresses)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("地図"));
@@ -152,14 +153,14 @@ void ViewportView::paintEvent(QPaintEvent* event)
 
 void ViewportView::mousePressEvent(QMouseEvent* event)
 {
-    m_keysAtPress = KeyPresses::Count();
+    m_keysAtPress = m_keyPresses.Count();
     m_canvas.PlaceCursor(MapPoint(event->position().toPoint()));
 }
 
 void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Two quick presses with typing between them are two presses, not a double-click.
-    if (KeyPresses::Count() != m_keysAtPress) {
+    if (m_keyPresses.Count() != m_keysAtPress) {
         mousePressEvent(event);
         return;
     }

@@ -4,6 +4,7 @@
 
 namespace qev {
 
+class KeyPresses;
 class MapCanvas;
 
 // The viewport `Picture4` with the canvas `Picture1` in it: paints the window-coloured
@@ -19,7 +20,7 @@ class ViewportView : public QWidget
     Q_OBJECT
 
 public:
-    ViewportView(MapCanvas& canvas, QWidget* parent = nullptr);
+    ViewportView(MapCanvas& canvas, const KeyPresses& keyPresses, QWidget* parent = nullptr);
 
     // Top-left of the canvas's outer frame in this widget, in whole pixels.
     QPoint CanvasOrigin() const;
@@ -45,6 +46,7 @@ private:
     void UpdateImageRect(const QRect& imageRect);
 
     MapCanvas& m_canvas;
+    const KeyPresses& m_keyPresses;
     quint64 m_keysAtPress = 0;
     bool m_focusRingShown = false;
 };

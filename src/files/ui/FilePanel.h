@@ -16,7 +16,7 @@ class FilePanelModel;
 // The controls of the file panel `PictureM(0)` below its title bar: the data folder
 // `LabelAlb`, the file list `FileAlb`, the name field `TextAlb` and the buttons `Command1(0)`
 // (save or open) and `Command1(1)` (delete). It lies over the panel's inner area, so its
-// children stand at their design positions; it shows the model and hands every event to it.
+// children stand at their laid-out positions; it shows the model and hands every event to it.
 class FilePanel : public QWidget
 {
     Q_OBJECT

@@ -12,8 +12,9 @@
 namespace qev {
 
 namespace {
-constexpr QSize DesignInner{312, 206};
-}
+// The window's inner size when it is made, before it is shown across the work area.
+constexpr QSize InitialInner{312, 206};
+} // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent, DialogFlags | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -22,7 +23,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, DialogFlags | Qt::MSWindowsFixed
     QPalette background = palette();
     background.setColor(QPalette::Window, colours::WindowGreen.ToQColor());
     setPalette(background);
-    resize(DesignInner);
+    resize(InitialInner);
 
     m_image1 = new StretchImage(this);
     m_image1->hide();
@@ -90,7 +91,7 @@ void Form2::keyPressEvent(QKeyEvent* event)
 
 void Form2::resizeEvent(QResizeEvent* event)
 {
-    // A window too low for a picture (as at its design size) leaves the layout alone.
+    // A window too low for a picture (as at its initial size) leaves the layout alone.
     if (PreviewZoom::ReachesLayoutHeight(frameGeometry().height()))
         LayoutPreview();
     QWidget::resizeEvent(event);

@@ -5,17 +5,9 @@
 
 namespace qev {
 
-quint64 KeyPresses::Count()
+KeyPresses::KeyPresses(QCoreApplication& application)
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return 0;
-    auto* counter = application->findChild<KeyPresses*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!counter) {
-        counter = new KeyPresses(application);
-        application->installEventFilter(counter);
-    }
-    return counter->m_count;
+    application.installEventFilter(this);
 }
 
 bool KeyPresses::eventFilter(QObject*, QEvent* event)

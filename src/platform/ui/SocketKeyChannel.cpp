@@ -182,7 +182,12 @@ void SocketKeyChannel::TryTakeOver()
 void SocketKeyChannel::StopWaiting()
 {
     m_retry.stop();
-    delete m_watcher;
+    if (!m_watcher)
+        return;
+    // This may run inside the watcher's own signal: it is deleted once control is back in the
+    // event loop, and tells nothing more until then.
+    m_watcher->disconnect(this);
+    m_watcher->deleteLater();
     m_watcher = nullptr;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr QSize InnerSize{312, 206};
 
-// Toggles by side (top, right, bottom, left), in design pixels.
+// Toggles by side (top, right, bottom, left), in pixels of the dialog's inner area.
 constexpr std::array<QRect, 4> ToggleRects{QRect(48, 32, 65, 25), QRect(120, 64, 25, 65),
                                            QRect(48, 136, 65, 25), QRect(16, 64, 25, 65)};
 

@@ -10,8 +10,10 @@
 
 namespace qev {
 
-PaletteFrame::PaletteFrame(Palette& palette, ToolSheet& toolSheet, QWidget* parent)
-    : QWidget(parent), m_palette(palette), m_strip(new SheetStripView(palette, toolSheet, this)),
+PaletteFrame::PaletteFrame(Palette& palette, ToolSheet& toolSheet, const KeyPresses& keyPresses,
+                           QWidget* parent)
+    : QWidget(parent), m_palette(palette),
+      m_strip(new SheetStripView(palette, toolSheet, keyPresses, this)),
       m_pageButton(new QPushButton(QStringLiteral("≫"), this)),
       m_scrollBar(new QScrollBar(Qt::Vertical, this))
 {

@@ -7,6 +7,7 @@ class QScrollBar;
 
 namespace qev {
 
+class KeyPresses;
 class Palette;
 class SheetStripView;
 class ToolSheet;
@@ -19,7 +20,8 @@ class PaletteFrame : public QWidget
     Q_OBJECT
 
 public:
-    PaletteFrame(Palette& palette, ToolSheet& toolSheet, QWidget* parent = nullptr);
+    PaletteFrame(Palette& palette, ToolSheet& toolSheet, const KeyPresses& keyPresses,
+                 QWidget* parent = nullptr);
 
     // Places the frame and its parts as the layout says (window coordinates).
     void ApplyLayout(const PaletteLayout& layout);

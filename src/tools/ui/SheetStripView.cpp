@@ -20,8 +20,9 @@ constexpr Colour MarkerBorder{0x0000FF};
 constexpr int MarkerBorderWidth = 3;
 } // namespace
 
-SheetStripView::SheetStripView(Palette& palette, ToolSheet& toolSheet, QWidget* parent)
-    : QWidget(parent), m_palette(palette), m_toolSheet(toolSheet)
+SheetStripView::SheetStripView(Palette& palette, ToolSheet& toolSheet, const KeyPresses& keyPresses,
+                               QWidget* parent)
+    : QWidget(parent), m_palette(palette), m_toolSheet(toolSheet), m_keyPresses(keyPresses)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -112,7 +113,7 @@ SheetStripView::Target SheetStripView::TargetAt(QPoint widgetPos) const
 void SheetStripView::Press(const Target& target)
 {
     m_pressed = target;
-    m_keysAtPress = KeyPresses::Count();
+    m_keysAtPress = m_keyPresses.Count();
     if (target.sheet == Target::Page)
         m_palette.SelectTile(target.point);
     else if (target.sheet == Target::ToolSheet)
@@ -140,7 +141,7 @@ void SheetStripView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const Target target = TargetAt(event->position().toPoint());
     if (target.sheet != m_pressed.sheet || target.cell != m_pressed.cell ||
-        KeyPresses::Count() != m_keysAtPress)
+        m_keyPresses.Count() != m_keysAtPress)
         Press(target);
 }
 

@@ -6,6 +6,7 @@
 
 namespace qev {
 
+class KeyPresses;
 class Palette;
 class ToolSheet;
 
@@ -22,7 +23,8 @@ class SheetStripView : public QWidget
     Q_OBJECT
 
 public:
-    SheetStripView(Palette& palette, ToolSheet& toolSheet, QWidget* parent = nullptr);
+    SheetStripView(Palette& palette, ToolSheet& toolSheet, const KeyPresses& keyPresses,
+                   QWidget* parent = nullptr);
 
     // The accessible name while the pointer is over no named cell.
     static constexpr const char16_t* StripName = u"パレット";
@@ -66,8 +68,9 @@ private:
 
     Palette& m_palette;
     Target m_pressed;
-    quint64 m_keysAtPress = 0;
     ToolSheet& m_toolSheet;
+    const KeyPresses& m_keyPresses;
+    quint64 m_keysAtPress = 0;
     std::optional<QPoint> m_pointer; // where the pointer is over the strip; none when away
 };
 

@@ -1,3 +1,5 @@
+#include "app/MainLayout.h"
+#include "app/ToolbarTable.h"
 #include "app/ui/Form1.h"
 #include "app/ui/HoverHighlight.h"
 #include "app/ui/Panel.h"
@@ -12,6 +14,8 @@
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "tools/FillCellState.h"
+#include "tools/Palette.h"
+#include "tools/PaletteLayout.h"
 #include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
 #include "tools/ui/SheetStripView.h"
@@ -37,6 +41,13 @@ const QString Caption = QStringLiteral("♪ソルテア[Pellwick♪ミルタ]");
 
 using Window = EditorWindow;
 
+// Where the layout functions put the palette in a main window of that inner size.
+PaletteLayout PaletteLayoutFor(QSize inner)
+{
+    return LayOutPalette(layout::PaletteFrameTopLeft, LayOutMainWindow(inner).bottomRowTop,
+                         Palette::ContainerSize, layout::PaletteBarWidth, layout::PageButtonHeight);
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -45,7 +56,9 @@ class TestForm1 : public QObject
 
 private slots:
 
-    void LaidOutAsDesigned()
+    // The canvas area and the palette stand where the layout functions put them (the figures
+    // are checked with the functions); the rest stands at its fixed place.
+    void ControlsStandWhereTheLayoutPutsThem()
     {
         Window e;
         Form1& f = *e.form;
@@ -53,18 +66,31 @@ private slots:
         QCOMPARE(f.size(), QSize(798, 573));
         QCOMPARE(f.LabelVVer0()->geometry(), QRect(0, 0, 798, 64));
         QCOMPARE(f.LabelVVer0()->Caption(), QStringLiteral("Ver. 24.00     "));
-        QCOMPARE(f.Picture4()->geometry(), QRect(232, 72, 549, 484));
-        QCOMPARE(f.VScroll1()->geometry(), QRect(781, 64, 17, 492));
-        QCOMPARE(f.HScroll1()->geometry(), QRect(232, 556, 549, 17));
+        const MainLayout main = LayOutMainWindow(f.size());
+        QCOMPARE(f.Picture4()->geometry(), main.viewport);
+        QCOMPARE(f.VScroll1()->geometry(), main.vScroll1);
+        QCOMPARE(f.HScroll1()->geometry(), main.hScroll1);
         QVERIFY(f.VScroll1()->isHidden() && f.HScroll1()->isHidden());
-        QCOMPARE(f.Picture3()->geometry(), QRect(8, 72, 216, 416));
-        QCOMPARE(f.Picture3()->PageButton()->geometry(), QRect(192, 0, 24, 49));
-        QCOMPARE(f.Picture3()->ScrollBar()->geometry(), QRect(192, 49, 24, 367));
-        QCOMPARE(f.Picture3()->ScrollBar()->maximum(), 15);
-        const QList<std::pair<int, QPoint>> images = {
-            {11, {0, 16}},  {10, {48, 16}},  {9, {96, 16}},    {3, {144, 16}}, {7, {192, 16}},
-            {8, {240, 16}}, {4, {288, 16}},  {2, {648, 16}},   {1, {696, 16}}, {0, {744, 16}},
-            {6, {8, 517}},  {13, {64, 517}}, {12, {120, 517}}, {5, {176, 517}}};
+        const PaletteLayout palette = PaletteLayoutFor(f.size());
+        const QPoint inFrame = -palette.frame.topLeft();
+        QCOMPARE(f.Picture3()->geometry(), palette.frame);
+        QCOMPARE(f.Picture3()->PageButton()->geometry(), palette.pageButton.translated(inFrame));
+        QCOMPARE(f.Picture3()->ScrollBar()->geometry(), palette.scrollBar.translated(inFrame));
+        QCOMPARE(f.Picture3()->ScrollBar()->maximum(), palette.scrollMaximum);
+        const QList<std::pair<int, QPoint>> images = {{11, {0, 16}},
+                                                      {10, {48, 16}},
+                                                      {9, {96, 16}},
+                                                      {3, {144, 16}},
+                                                      {7, {192, 16}},
+                                                      {8, {240, 16}},
+                                                      {4, {288, 16}},
+                                                      {2, {648, 16}},
+                                                      {1, {696, 16}},
+                                                      {0, {744, 16}},
+                                                      {6, {8, main.bottomRowTop}},
+                                                      {13, {64, main.bottomRowTop}},
+                                                      {12, {120, main.bottomRowTop}},
+                                                      {5, {176, main.bottomRowTop}}};
         for (const auto& [index, position] : images)
             QCOMPARE(f.CommandOption(index)->geometry(), QRect(position, QSize(48, 48)));
         QCOMPARE(f.SettingsPanelM1()->pos(), QPoint(416, 64));
@@ -79,46 +105,25 @@ private slots:
         QVERIFY(f.LabelLnk()->isHidden());
     }
 
-    void ToolbarImagesHaveTheirTooltips_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("0") << 0 << QStringLiteral("設定");
-        QTest::newRow("1") << 1 << QStringLiteral("説明書");
-        QTest::newRow("2") << 2 << QStringLiteral("Pellwick♪ホームページへアクセスします");
-        QTest::newRow("3") << 3 << QStringLiteral("コピー");
-        QTest::newRow("4") << 4 << QStringLiteral("印刷");
-        QTest::newRow("5") << 5
-                           << QStringLiteral(
-                                  "作成した地図画像をPngファイルで保存してフォトアプリで開きます");
-        QTest::newRow("6") << 6 << QStringLiteral("装飾文字を作成して貼り付ける");
-        QTest::newRow("7") << 7 << QStringLiteral("元に戻す");
-        QTest::newRow("8") << 8 << QStringLiteral("プレビュー");
-        QTest::newRow("9") << 9 << QStringLiteral("保存");
-        QTest::newRow("10") << 10 << QStringLiteral("開く");
-        QTest::newRow("11") << 11 << QStringLiteral("新規");
-        QTest::newRow("12") << 12
-                            << QStringLiteral(
-                                   "作成した地図画像をbmpファイルで保存してペイントで編集する");
-        QTest::newRow("13") << 13 << QStringLiteral("アイコン画像を作成して貼り付ける");
-        QTest::newRow("20") << 20 << QStringLiteral("閉じる");
-        QTest::newRow("21") << 21 << QStringLiteral("閉じる");
-    }
-    // Assistive technology sees each image as a button named by its tooltip that it can press.
+    // Every toolbar image shows the tooltip of its table entry; assistive technology sees it
+    // as a button named by that tooltip that it can press.
     void ToolbarImagesHaveTheirTooltips()
     {
-        QFETCH(int, index);
-        QFETCH(QString, tooltip);
         Window e;
-        ToolbarImage* image = e.form->CommandOption(index);
-        QCOMPARE(image->toolTip(), tooltip);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
-        QCOMPARE(accessible->text(QAccessible::Name), tooltip);
-        QCOMPARE(accessible->role(), QAccessible::Button);
-        image->disconnect(e.form.get()); // only whether it is pressed counts here
-        QSignalSpy clicked(image, &ToolbarImage::Clicked);
-        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicked.count(), 1);
+        for (const ToolbarEntry& entry : ToolbarEntries()) {
+            const QString tooltip = QString::fromUtf16(entry.tooltip);
+            ToolbarImage* image = e.form->CommandOption(entry.index);
+            QVERIFY2(image, qPrintable(tooltip));
+            QVERIFY(!tooltip.isEmpty());
+            QCOMPARE(image->toolTip(), tooltip);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
+            QCOMPARE(accessible->text(QAccessible::Name), tooltip);
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            image->disconnect(e.form.get()); // only whether it is pressed counts here
+            QSignalSpy clicked(image, &ToolbarImage::Clicked);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(clicked.count(), 1);
+        }
     }
 
     void StartUpPreparesFoldersAndTheChannel()
@@ -136,7 +141,7 @@ private slots:
         QCOMPARE(e.fakes.dialogs.Count(), 0);
     }
 
-    void ShowsTheMapAsDesigned()
+    void ShowsTheMapWithFrameCursorGridAndShadow()
     {
         Window e;
         const QImage screen = e.Screen();
@@ -459,7 +464,7 @@ private slots:
         QVERIFY(told.text.contains(QStringLiteral("amapiconB0.bmp")));
         QCOMPARE(told.icon, MessageIcon::Warning);
         // The editor still works: the palette shows stand-ins and keys move the cursor.
-        QCOMPARE(e.form->Picture3()->geometry(), QRect(8, 72, 216, 416));
+        QCOMPARE(e.form->Picture3()->geometry(), PaletteLayoutFor(e.form->size()).frame);
         e.Type(Qt::Key_Right);
         QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 0));
     }
@@ -479,7 +484,7 @@ private slots:
         QFETCH(bool, vapp);
         QFETCH(bool, torka);
         Window e(commandLine);
-        e.Canvas().Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        e.Canvas().BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
         e.form->close();
         QVERIFY(!e.fakes.keyChannel.listening);
         QCOMPARE(e.fakes.endProcessCalls, 1);

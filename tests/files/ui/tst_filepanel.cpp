@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(panel->FileAlb()->item(0)->text(), QStringLiteral("A.bmp"));
         QVERIFY(panel->TextAlb()->hasFocus());
         QCOMPARE(panel->TextAlb()->selectedText(), QStringLiteral("kept"));
-        // The controls stand at their design places inside the panel's frame.
+        // The controls stand at their laid-out places inside the panel's frame.
         QCOMPARE(panel->geometry(), QRect(1, 1, 303, 335));
         QCOMPARE(panel->FileAlb()->geometry(), QRect(24, 72, 193, 198));
         QCOMPARE(panel->TextAlb()->geometry(), QRect(24, 296, 193, 18));
@@ -80,7 +80,7 @@ private slots:
     {
         EditorWindow e;
         Form1& f = *e.form;
-        e.Canvas().Picture1().SetPicture(Patterned({384, 320}, 2));
+        e.Canvas().LoadMap(Patterned({384, 320}, 2));
         QTest::mouseClick(f.CommandOption(9), Qt::LeftButton);
         QTest::keyClicks(f.FileControls()->TextAlb(), QStringLiteral("a:b.bmp"));
         e.Type(Qt::Key_Return);

@@ -43,7 +43,7 @@ private slots:
         EditorWindow e;
         Form1& f = *e.form;
         const QImage map = Patterned({384, 320}, 6);
-        e.Canvas().Picture1().SetPicture(map);
+        e.Canvas().LoadMap(map);
         QVERIFY(f.PreviewWindow()); // made hidden at start
         QVERIFY(f.PreviewWindow()->isHidden());
 
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!f.PreviewWindow()); // gone once closed
 
         // The next preview is a new window at natural size, showing the map as it is now.
-        e.Canvas().Picture1().FillBox(0, 0, 31, 31, colours::Red);
+        e.Canvas().BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
         e.fakes.modalRunner.Queue([&](QWidget& window) {
             auto& form2 = dynamic_cast<Form2&>(window);
             QCOMPARE(form2.ZoomMode(), 0);

@@ -56,7 +56,7 @@ class TestFormPrt : public QObject
 
 private slots:
 
-    void LaidOutAsDesigned()
+    void ControlsStandAtTheirPlaces()
     {
         PrintingEditor e;
         e.Print([](FormPrt& d) {

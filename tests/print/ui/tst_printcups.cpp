@@ -102,7 +102,7 @@ struct PrintingEditor
         MapCanvas& canvas = form->State().Canvas();
         canvas.SetSizeText(0, QString::number(columns));
         canvas.SetSizeText(1, QString::number(rows));
-        canvas.Picture1().SetPicture(Patterned(QSize(32 * columns, 32 * rows), columns));
+        canvas.LoadMap(Patterned(QSize(32 * columns, 32 * rows), columns));
     }
     QImage Map() { return form->State().Canvas().Picture1().TakeImage(); }
     // Opens the print dialog from the toolbar; `script` drives it and closes it.

@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     MapCanvas canvas;
     canvas.SetSizeText(0, QStringLiteral("12"));
     canvas.SetSizeText(1, QStringLiteral("10"));
-    canvas.Picture1().SetPicture(test::Patterned({384, 320}, 4));
+    canvas.LoadMap(test::Patterned({384, 320}, 4));
     const QString settings = home + QStringLiteral("/settings");
 
     if (writer == u"map") {

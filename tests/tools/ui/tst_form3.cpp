@@ -43,7 +43,7 @@ class TestForm3 : public QObject
     Q_OBJECT
 
 private slots:
-    void LaidOutAsDesigned()
+    void ControlsStandAtTheirPlaces()
     {
         FakeDialogs dialogs;
         FakeModalRunner runner;

@@ -19,6 +19,8 @@ constexpr int MaxChunksBeforeData = 1000;
 // picture within the bounds has (16-bit colour with alpha at 16 Mi pixels), and what a
 // compressor may add at the end.
 constexpr qint64 MaxCheckedRowBytes = 160ll * 1024 * 1024;
+// What RowBytes gives for anything larger.
+constexpr qint64 HugeRowBytes = qint64(1) << 52;
 constexpr qint64 Slack = 64 * 1024;
 
 enum ColourType
@@ -73,7 +75,8 @@ int Channels(int colourType)
 }
 
 // Bytes of the unpacked picture data: each row of each pass (seven for an interlaced picture)
-// with its filter byte.
+// with its filter byte. A header may claim up to 2^31 - 1 pixels each way: each pass's count
+// is clamped far beyond any bound and far below overflow.
 qint64 RowBytes(qint64 width, qint64 height, int bitsPerPixel, bool interlaced)
 {
     struct Pass
@@ -88,10 +91,12 @@ qint64 RowBytes(qint64 width, qint64 height, int bitsPerPixel, bool interlaced)
          interlaced ? std::span<const Pass>(Adam7) : std::span<const Pass>(Whole)) {
         const qint64 columns = (width - pass.x + pass.dx - 1) / pass.dx;
         const qint64 rows = (height - pass.y + pass.dy - 1) / pass.dy;
-        if (columns > 0 && rows > 0)
-            total += rows * (1 + (columns * bitsPerPixel + 7) / 8);
+        if (columns <= 0 || rows <= 0)
+            continue;
+        const qint64 row = 1 + (columns * bitsPerPixel + 7) / 8;
+        total += rows > HugeRowBytes / row ? HugeRowBytes : rows * row;
     }
-    return total;
+    return std::min(total, HugeRowBytes);
 }
 
 // Whether the picture data of the IDAT chunks unpacks to more than `limit` bytes. Unpacked

@@ -75,6 +75,8 @@ private slots:
         QTest::newRow("wider than 65535") << PngClaiming(65536 + 20, 20);
         QTest::newRow("just over the side limit") << PngClaiming(16385, 1);
         QTest::newRow("over the pixel limit") << PngClaiming(16384, 16384);
+        // Its unpacked rows would count past 64 bits.
+        QTest::newRow("2^31 - 1 each way") << PngClaiming(0x7FFFFFFF, 0x7FFFFFFF);
     }
     void RefusesDamagedAndOversizedFiles()
     {

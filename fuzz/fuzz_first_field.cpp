@@ -1,7 +1,7 @@
 // The first field of a text file such as "qepath.txt", read from any bytes: never a control
 // character, a line end or an undecodable byte in it.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "platform/FirstField.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,7 +1,7 @@
 // Key command texts: received bytes decoded as a text and parsed into a key code and a shift
 // state; a parsed command written out and parsed again gives the same command.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "link/KeyCommand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

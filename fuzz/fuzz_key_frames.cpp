@@ -2,7 +2,7 @@
 // reader, each frame's bytes read as a command text and dispatched through the mailbox as the
 // main window does. The first input byte sets the size of the pieces the stream arrives in.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "link/CommandMailbox.h"
 #include "link/KeyCommand.h"
 #include "platform/KeyFrameCodec.h"

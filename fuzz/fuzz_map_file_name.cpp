@@ -1,7 +1,7 @@
 // The clean-up of a typed map file name: the result holds none of the characters a file name
 // may not hold, does not start with a dot, and is left as it is when cleaned again.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "files/MapFileName.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,6 +1,6 @@
 // The numeric value of any text, taken both as UTF-8 and as UTF-16: a number, never NaN.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "platform/NumericValue.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // (whatever the first bytes name), and InspectPicture over the bytes in memory and through a
 // device, which must agree.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "platform/ByteSource.h"
 #include "platform/PictureFacts.h"
 

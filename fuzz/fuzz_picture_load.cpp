@@ -1,11 +1,17 @@
 // The whole picture load path over any bytes: the header inspectors, the bounds, the
 // completeness check and Qt's decoders, as LoadPictureFile runs them on a file.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "platform/PictureBounds.h"
 #include "platform/PictureFile.h"
 
 #include <QBuffer>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SilenceQtMessages();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

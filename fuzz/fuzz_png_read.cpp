@@ -1,12 +1,18 @@
 // The PNG reader over any bytes: its header check, the bounds, the check of the compressed
 // data and Qt's PNG decoder; and the 24-byte header the PNG tool reads first.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "platform/PictureBounds.h"
 #include "platform/PngReader.h"
 #include "tools/PngFile.h"
 
 #include <QBuffer>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SilenceQtMessages();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The remembered-printer file with any content, read as the print dialog reads it at start.
 // The file lies in a private temporary folder, written again for each input.
 
-#include "FuzzCheck.h"
+#include "FuzzSupport.h"
 #include "print/RememberedPrinter.h"
 
 #include <QFile>

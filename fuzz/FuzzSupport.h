@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,3 +13,10 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
+
+// Drops Qt's messages: the decoders warn of every damaged picture, which would bury the
+// fuzzer's own output and slow it down. Called from LLVMFuzzerInitialize.
+inline void SilenceQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}

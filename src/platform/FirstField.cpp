@@ -16,8 +16,13 @@ QString ReadFirstField(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    return FirstFieldOf(file.read(MaxFieldBytes));
+}
+
+QString FirstFieldOf(QByteArrayView bytes)
+{
     // Only the first line counts, quoted or not.
-    QString text = QString::fromUtf8(file.read(MaxFieldBytes));
+    QString text = QString::fromUtf8(bytes);
     const auto lineEnd =
         std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
     text.truncate(lineEnd - text.cbegin());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace qev {
@@ -9,5 +10,7 @@ namespace qev {
 // first few kilobytes are read. Empty when the file cannot be read or the field holds control
 // characters or bytes that are not UTF-8.
 QString ReadFirstField(const QString& path);
+// The same field of a file's first bytes, as ReadFirstField takes them.
+QString FirstFieldOf(QByteArrayView bytes);
 
 } // namespace qev

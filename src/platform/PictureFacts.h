@@ -59,7 +59,9 @@ struct PictureFacts
     // The file holds far more coded data than its picture needs: a PNG whose compressed data
     // unpacks to more than its rows, a GIF whose codes spell more pixels than its frame, a JPEG
     // of hundreds of scans. No program writes such files; decoders would work through all of
-    // it (minutes for a small file) for a picture they then throw away.
+    // it (minutes for a small file) for a picture they then throw away. So is a PNG chunk
+    // beside the picture data (text, a colour profile) that holds, unpacks to or claims more
+    // than 8 MiB, which the decoder would allocate whole.
     bool excessData = false;
     // Bytes of padding that a BMP's last row lacks.
     qint64 padding = 0;

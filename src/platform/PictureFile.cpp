@@ -46,6 +46,14 @@ LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
         return refused(QStringLiteral("ファイルが見つかりません。"));
     if (!file.open(QIODevice::ReadOnly))
         return refused(QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString()));
+    return LoadPictureFrom(file, path, use);
+}
+
+LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path, PictureUse use)
+{
+    const auto refused = [&path](const QString& why) {
+        return LoadedPicture{{}, UnreadablePictureText(path, why)};
+    };
     if (const QString tooLarge = FileSizeRefusal(file.size()); !tooLarge.isEmpty())
         return refused(tooLarge);
     PictureFacts facts;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
+
 namespace qev {
 
 // A picture read from a file, or why it could not be read.
@@ -27,6 +29,11 @@ QString UnreadablePictureText(const QString& path, const QString& why);
 // first frame; an icon file its 32 x 32 image, else its largest smaller one, else its first;
 // a JPEG comes upright as its orientation tag says.
 LoadedPicture LoadPictureFile(const QString& path, PictureUse use = PictureUse::Drawn);
+
+// The same for the bytes of `file`, a device open for reading at any position (a file, a
+// buffer); `path` only names it in the sentence told when it cannot be read.
+LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path,
+                              PictureUse use = PictureUse::Drawn);
 
 // Writes the picture as a 24-bit BMP file, whatever the name's extension, in place of the file
 // at `path` (see ReplaceFile): a reader never sees half a picture and a failed write leaves an

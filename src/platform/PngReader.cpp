@@ -15,11 +15,16 @@ namespace qev {
 
 PngPicture ReadPng(const QString& path)
 {
-    const QString notReadable =
-        QStringLiteral("PNG の画像として読めません（壊れているか、途中で切れています）。");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {PngPicture::NotReadable, {}, QStringLiteral("ファイルを開けません。")};
+    return ReadPngFrom(file);
+}
+
+PngPicture ReadPngFrom(QIODevice& file)
+{
+    const QString notReadable =
+        QStringLiteral("PNG の画像として読めません（壊れているか、途中で切れています）。");
     if (const QString tooLarge = FileSizeRefusal(file.size()); !tooLarge.isEmpty())
         return {PngPicture::TooLarge, {}, tooLarge};
     PictureFacts facts;

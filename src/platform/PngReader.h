@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
+
 namespace qev {
 
 // A PNG file read by ReadPng.
@@ -23,5 +25,7 @@ struct PngPicture
 // refused before anything is allocated. Every colour type and bit depth, interlaced or not,
 // is read; transparency is laid over white.
 PngPicture ReadPng(const QString& path);
+// The same for the bytes of `file`, a device open for reading at any position.
+PngPicture ReadPngFrom(QIODevice& file);
 
 } // namespace qev

@@ -1,3 +1,4 @@
+#include "platform/PictureReasons.h"
 #include "platform/PngReader.h"
 #include "support/TestFiles.h"
 
@@ -5,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
+
+#include <limits>
 
 using namespace qev;
 using namespace qev::test;
@@ -27,26 +30,29 @@ quint32 Crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-// A PNG whose header announces the given size, followed by a little compressed data: a
-// decoder that trusts the header would allocate for the whole picture.
-QByteArray PngClaiming(quint32 width, quint32 height)
+QByteArray Chunk(const QByteArray& type, const QByteArray& body,
+                 quint32 length = std::numeric_limits<quint32>::max())
 {
-    QByteArray ihdr("IHDR", 4);
-    ihdr.append(QByteArray(13, '\0'));
-    qToBigEndian(width, ihdr.data() + 4);
-    qToBigEndian(height, ihdr.data() + 8);
-    ihdr[12] = 8; // bit depth
-    ihdr[13] = 2; // RGB
-    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12);
-    png += ihdr;
+    QByteArray chunk(4, '\0');
+    qToBigEndian(length == std::numeric_limits<quint32>::max() ? quint32(body.size()) : length,
+                 chunk.data());
     QByteArray crc(4, '\0');
-    qToBigEndian(Crc32(ihdr), crc.data());
-    png += crc;
-    const QByteArray idat = QByteArray("IDAT") + QByteArray::fromHex("789c63000000010001");
-    QByteArray length(4, '\0');
-    qToBigEndian(quint32(idat.size() - 4), length.data());
-    qToBigEndian(Crc32(idat), crc.data());
-    return png + length + idat + crc;
+    qToBigEndian(Crc32(type + body), crc.data());
+    return chunk + type + body + crc;
+}
+
+// A PNG whose header announces the given size, followed by a little compressed data, with
+// `side` chunks before it: a decoder that trusts the header would allocate for the whole
+// picture.
+QByteArray PngClaiming(quint32 width, quint32 height, const QByteArray& side = {})
+{
+    QByteArray ihdr(13, '\0');
+    qToBigEndian(width, ihdr.data());
+    qToBigEndian(height, ihdr.data() + 4);
+    ihdr[8] = 8; // bit depth
+    ihdr[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + side +
+           Chunk("IDAT", qCompress(QByteArray(4, 0)).mid(4)) + Chunk("IEND", {});
 }
 
 } // namespace
@@ -75,6 +81,8 @@ private slots:
         QTest::newRow("wider than 65535") << PngClaiming(65536 + 20, 20);
         QTest::newRow("just over the side limit") << PngClaiming(16385, 1);
         QTest::newRow("over the pixel limit") << PngClaiming(16384, 16384);
+        // Its unpacked rows would count past 64 bits.
+        QTest::newRow("2^31 - 1 each way") << PngClaiming(0x7FFFFFFF, 0x7FFFFFFF);
     }
     void RefusesDamagedAndOversizedFiles()
     {
@@ -84,6 +92,44 @@ private slots:
         QVERIFY(png.status != PngPicture::Read);
         QVERIFY(png.picture.isNull());
         QVERIFY(!png.reason.isEmpty());
+    }
+
+    // Chunks beside the picture data that libpng would allocate whole, however much they
+    // claim, are refused from their headers.
+    void RefusesSideChunksThatClaimTooMuch_data()
+    {
+        QTest::addColumn<QByteArray>("side");
+        QTest::addColumn<bool>("refused");
+        const QByteArray nineMiB(9 * 1024 * 1024, 'x');
+        QTest::newRow("suggested palette of 1.2 GB, 40 bytes there")
+            << Chunk("sPLT", QByteArray(40, '\x04'), 0x4b000003) << true;
+        QTest::newRow("text of 9 MiB")
+            << Chunk("tEXt", "Comment" + QByteArray(1, '\0') + nineMiB) << true;
+        QTest::newRow("packed text unpacking to 9 MiB")
+            << Chunk("zTXt", "Comment" + QByteArray(2, '\0') + qCompress(nineMiB).mid(4)) << true;
+        QTest::newRow("packed international text unpacking to 9 MiB")
+            << Chunk("iTXt", "Comment" + QByteArray("\0\1\0ja\0\0", 7) + qCompress(nineMiB).mid(4))
+            << true;
+        QByteArray profile(132, '\0');
+        qToBigEndian(quint32(0x40000000), profile.data());
+        QTest::newRow("colour profile claiming 1 GiB")
+            << Chunk("iCCP", "icc" + QByteArray(2, '\0') + qCompress(profile).mid(4)) << true;
+        QTest::newRow("packed text of a few bytes")
+            << Chunk("zTXt", "Comment" + QByteArray(2, '\0') + qCompress("short").mid(4)) << false;
+    }
+    void RefusesSideChunksThatClaimTooMuch()
+    {
+        QFETCH(QByteArray, side);
+        QFETCH(bool, refused);
+        TestFolders folders;
+        const PngPicture png =
+            ReadPng(folders.Write(QStringLiteral("picture.png"), PngClaiming(1, 1, side)));
+        if (refused) {
+            QCOMPARE(png.status, PngPicture::NotReadable);
+            QCOMPARE(png.reason, reasons::ExcessData());
+        } else {
+            QCOMPARE(png.status, PngPicture::Read);
+        }
     }
 
     void ReadsAnyPath()

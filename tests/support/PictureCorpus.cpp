@@ -4,11 +4,21 @@
 
 #include <sys/resource.h>
 
+// AddressSanitizer reserves far more address space than it uses: no limit under it. GCC says
+// so by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define QEV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QEV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace qev::test {
 
 namespace {
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(QEV_ADDRESS_SANITIZER)
 // Bytes of address space the process holds now.
 qint64 AddressSpaceNow()
 {
@@ -46,7 +56,7 @@ QList<QStringList> CorpusRows(const QString& part)
 
 AddressSpaceLimit::AddressSpaceLimit(qint64 headroom)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QEV_ADDRESS_SANITIZER)
     Q_UNUSED(headroom);
 #else
     const qint64 now = AddressSpaceNow();

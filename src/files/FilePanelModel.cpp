@@ -11,9 +11,6 @@
 namespace qev {
 
 namespace {
-constexpr int SaveIndex = 9;
-constexpr int OpenIndex = 10;
-constexpr int EnterKey = 13;
 const QString SaveTitle = QStringLiteral("保存");
 const QString OpenTitle = QStringLiteral("開く");
 } // namespace
@@ -36,46 +33,46 @@ void FilePanelModel::RefreshFileList()
     emit FileListChanged();
 }
 
-void FilePanelModel::ShowFilePanel(int toolbarIndex)
+QString FilePanelModel::ActionCaption() const
 {
-    if (toolbarIndex == SaveIndex || toolbarIndex == OpenIndex) {
-        m_actionCaption = toolbarIndex == SaveIndex ? SaveTitle : OpenTitle;
-        m_titleCaption = u'\u3000' + m_actionCaption;
-        emit CaptionsChanged();
-    }
+    return m_mode == Mode::Save ? SaveTitle : OpenTitle;
+}
+
+QString FilePanelModel::TitleCaption() const
+{
+    return u'\u3000' + ActionCaption();
+}
+
+void FilePanelModel::Show(Mode mode)
+{
+    m_mode = mode;
+    emit CaptionsChanged();
     RefreshFileList();
     m_context.setShown(true);
     emit FocusTextAlbRequested();
 }
 
-void FilePanelModel::ClickFileList(const QString& name)
+void FilePanelModel::PickFile(const QString& name)
 {
     SetTextAlb(name);
     emit FocusTextAlbRequested();
 }
 
-void FilePanelModel::KeyInTextAlb(int keyCode)
+void FilePanelModel::Save()
 {
-    if (keyCode == EnterKey)
-        ClickCommand1(0);
+    RunAndClose(&FilePanelModel::SaveMapFile);
 }
 
-void FilePanelModel::ClickCommand1(int index)
+void FilePanelModel::Open()
 {
-    if (index == 0)
-        RunAction();
-    else if (index == 1)
-        DeleteMapFile();
+    RunAndClose(&FilePanelModel::LoadMapFile);
 }
 
-void FilePanelModel::RunAction()
+void FilePanelModel::RunAndClose(void (FilePanelModel::*fileAction)())
 {
     if (m_textAlb.isEmpty())
         return;
-    if (m_actionCaption.contains(OpenTitle))
-        LoadMapFile();
-    else
-        SaveMapFile();
+    (this->*fileAction)();
     // Whatever came of it (a refused overwrite, a missing file), the panel closes.
     m_context.setShown(false);
     emit FocusCanvasRequested();
@@ -154,7 +151,7 @@ void FilePanelModel::LoadMapFile()
     canvas.SetSizeText(1, QString::number(outer.height() / CellSize));
 }
 
-void FilePanelModel::DeleteMapFile()
+void FilePanelModel::Delete()
 {
     const QString name = m_textAlb;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);

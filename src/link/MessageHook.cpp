@@ -6,16 +6,21 @@
 
 namespace qev {
 
-MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs,
-                         CommandMailbox::KeyHandler keyHandler)
-    : m_channel(channel), m_dialogs(dialogs), m_mailbox(std::move(keyHandler))
+MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs, KeyHandler keyHandler)
+    : m_channel(channel), m_dialogs(dialogs), m_keyHandler(std::move(keyHandler))
 {}
 
 bool MessageHook::HookWindow(const QString& title)
 {
     m_hooked = m_channel.Listen(
-        title, [this](const KeyFrame& frame) { m_mailbox.Post(KeyCommandText(frame.bytes)); });
+        title, [this](const KeyFrame& frame) { Dispatch(KeyCommandText(frame.bytes)); });
     return m_hooked;
+}
+
+void MessageHook::Dispatch(const QString& text)
+{
+    if (const std::optional<KeyCommand> command = ParseKeyCommand(text); command && m_keyHandler)
+        m_keyHandler(command->keyCode, command->shiftState);
 }
 
 void MessageHook::UnhookWindow()

@@ -64,14 +64,6 @@ void PrintDialogModel::OpenProperties()
         m_context.printer.ShowPrinterSetup(name);
 }
 
-void PrintDialogModel::SetCopiesEnabled(bool enabled)
-{
-    if (m_copiesEnabled == enabled)
-        return;
-    m_copiesEnabled = enabled;
-    emit CopiesEnabledChanged();
-}
-
 void PrintDialogModel::KeyDown(int keyCode)
 {
     SetCopiesText(CopiesAfterKey(m_copies, keyCode));
@@ -82,9 +74,9 @@ void PrintDialogModel::ClickCommandC(int index)
     SetCopiesText(CopiesAfterButton(m_copies, index));
 }
 
-void PrintDialogModel::ClosePrintDialog(qint16 result)
+void PrintDialogModel::Close(PrintChoice choice)
 {
-    m_labelBool = QString::number(result);
+    m_choice = choice;
     SetCopiesText(CopiesAtClose(m_copies));
     const QString name = SelectedName();
     if (!name.isEmpty() && name != m_context.printer.CurrentPrinter())

@@ -274,9 +274,9 @@ void Form1::ClickCommandOption(int index)
     m_toolbar.ClickCommandOption(index);
 }
 
-void Form1::ShowFilePanel(int toolbarIndex)
+void Form1::ShowFilePanel(FilePanelModel::Mode mode)
 {
-    m_editor.Files().ShowFilePanel(toolbarIndex);
+    m_editor.Files().Show(mode);
 }
 
 void Form1::ShowPreview()

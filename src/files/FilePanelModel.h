@@ -85,8 +85,6 @@ signals:
 private:
     // Runs a save or an open of a non-empty name, then closes the panel.
     void RunAndClose(void (FilePanelModel::*fileAction)());
-    bool Ask(const QString& text, const QString& title);
-    void Warn(const QString& text, const QString& title);
     QString SaveFailureText(const QString& name, const FileWriteResult& result) const;
 
     Context m_context;

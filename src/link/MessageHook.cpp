@@ -1,8 +1,8 @@
 #include "link/MessageHook.h"
 
 #include "link/KeyCommand.h"
-#include "platform/Dialogs.h"
 #include "platform/KeyChannel.h"
+#include "platform/Messages.h"
 
 namespace qev {
 
@@ -30,11 +30,8 @@ void MessageHook::UnhookWindow()
     m_hooked = false;
     if (m_channel.Close())
         return;
-    MessageRequest request;
-    request.text = QStringLiteral("エラー：サブクラス化を解除できませんでした");
-    request.title = QStringLiteral("Windows");
-    request.icon = MessageIcon::Error;
-    m_dialogs.MessageBox(request);
+    Warn(m_dialogs, QStringLiteral("エラー：サブクラス化を解除できませんでした"),
+         QStringLiteral("Windows"), MessageIcon::Error);
 }
 
 } // namespace qev

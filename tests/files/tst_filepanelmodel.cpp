@@ -140,6 +140,8 @@ private slots:
                                       << "plan";
         QTest::newRow("colon widens all") << "a:b.bmp"
                                           << "ａ：ｂ．ｂｍｐ";
+        QTest::newRow("comma") << "1,2.bmp"
+                               << "１，２．ｂｍｐ";
         QTest::newRow("separator") << "本店/支店.bmp"
                                    << "本店／支店．ｂｍｐ";
         QTest::newRow("backslash") << "x\\y"

@@ -1,5 +1,5 @@
 // What a peer of the key-command channel sends: the byte stream cut into frames by the frame
-// reader, each frame's bytes read as a command text and dispatched through the mailbox to the
+// reader, each frame's bytes read as a command text and dispatched by the message hook to the
 // key handler of a 12 x 10 map, as the main window does (without a window). The first input
 // byte sets the size of the pieces the stream arrives in.
 
@@ -7,8 +7,8 @@
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
-#include "link/CommandMailbox.h"
 #include "link/KeyCommand.h"
+#include "link/MessageHook.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyFrameCodec.h"
 
@@ -35,6 +35,27 @@ public:
     void SelectNextTile() override {}
 };
 
+// The channel's receiving side without a socket: the frames the reader takes are handed to the
+// receiver that the hook listens with.
+class FrameChannel : public qev::KeyChannel
+{
+public:
+    bool Listen(const QString&, Receiver receiver) override
+    {
+        m_receiver = std::move(receiver);
+        return true;
+    }
+    bool Close() override { return true; }
+    qev::SendResult Send(const QString&, const qev::KeyFrame&) override
+    {
+        return qev::SendResult::NoWindow;
+    }
+    void Receive(const qev::KeyFrame& frame) const { m_receiver(frame); }
+
+private:
+    Receiver m_receiver;
+};
+
 struct Editor
 {
     Editor()
@@ -51,6 +72,14 @@ struct Editor
     YesDialogs dialogs;
     qev::KeyHandler keys{
         {canvas, tiles, dialogs, settings, QStringLiteral("fuzz"), [] { return false; }}};
+    FrameChannel channel;
+    qev::MessageHook hook{channel, dialogs, [this](int keyCode, int shiftState) {
+                              FUZZ_CHECK(keyCode >= -32768 && keyCode <= 32767);
+                              FUZZ_CHECK(shiftState >= -32768 && shiftState <= 32767);
+                              keys.HandleKey(keyCode, shiftState);
+                              const QPoint cursor = canvas.CursorPos();
+                              FUZZ_CHECK(cursor.x() >= 0 && cursor.y() >= 0);
+                          }};
 };
 
 } // namespace
@@ -68,16 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static Editor editor;
+    static const bool hooked = editor.hook.HookWindow(QStringLiteral("fuzz"));
+    FUZZ_CHECK(hooked);
     const qsizetype piece = qsizetype(data[0]) + 1;
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    qev::CommandMailbox mailbox([](int keyCode, int shiftState) {
-        FUZZ_CHECK(keyCode >= -32768 && keyCode <= 32767);
-        FUZZ_CHECK(shiftState >= -32768 && shiftState <= 32767);
-        editor.keys.HandleKey(keyCode, shiftState);
-        const QPoint cursor = editor.canvas.CursorPos();
-        FUZZ_CHECK(cursor.x() >= 0 && cursor.y() >= 0);
-    });
     qev::KeyFrameReader reader;
     QByteArray taken; // the frames taken, encoded again
     bool broken = false;
@@ -92,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             FUZZ_CHECK(frame.bytes.size() <= qsizetype(qev::MaxFrameBytes));
             taken += qev::EncodeKeyFrame(frame);
-            mailbox.Post(qev::KeyCommandText(frame.bytes));
-            FUZZ_CHECK(mailbox.Caption() == qev::CommandMailbox::Idle);
+            editor.channel.Receive(frame);
         }
     }
     // The frames are the stream's bytes, in order, and what is left waits in the reader.

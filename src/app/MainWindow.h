@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/FilePanelModel.h"
+
 class QString;
 
 namespace qev {
@@ -15,8 +17,8 @@ public:
     virtual void HideHighlight() = 0;
     // Gives the keyboard focus to the canvas.
     virtual void FocusCanvas() = 0;
-    // Shows the file panel for toolbar image 9 (save) or 10 (open).
-    virtual void ShowFilePanel(int toolbarIndex) = 0;
+    // Shows the file panel to save or to open a map.
+    virtual void ShowFilePanel(FilePanelModel::Mode mode) = 0;
     // Shows the map in the preview window and waits until the user closes it.
     virtual void ShowPreview() = 0;
     // Asks for printer and copies in the print dialog, then prints unless cancelled.

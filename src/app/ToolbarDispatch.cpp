@@ -47,8 +47,10 @@ void ToolbarDispatch::ClickCommandOption(int index)
         m_window.ShowPreview();
         break;
     case ToolbarAction::ShowSavePanel:
+        m_window.ShowFilePanel(FilePanelModel::Mode::Save);
+        break;
     case ToolbarAction::ShowOpenPanel:
-        m_window.ShowFilePanel(index);
+        m_window.ShowFilePanel(FilePanelModel::Mode::Open);
         break;
     case ToolbarAction::NewMap:
         NewMap(m_editor.Canvas(), m_editor.Platform().dialogs);

@@ -3,8 +3,8 @@
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
-#include "platform/Dialogs.h"
 #include "platform/FileTests.h"
+#include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "platform/WindowsKeys.h"
 
@@ -96,12 +96,7 @@ void KeyHandler::PasteFromSettingsFolder()
     if (!PaintPastedPicture(paste.Map()))
         return;
 
-    MessageRequest question;
-    question.text = QStringLiteral("よろしいですか？");
-    question.title = m_context.caption;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultAnswer = AnswerYes;
-    if (m_context.dialogs.MessageBox(question) == AnswerNo)
+    if (!Ask(m_context.dialogs, QStringLiteral("よろしいですか？"), m_context.caption))
         canvas.RestoreUndoSnapshot();
 }
 
@@ -113,11 +108,7 @@ bool KeyHandler::PaintPastedPicture(Surface& map)
     const LoadedPicture loaded =
         LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
     if (!loaded.Ok()) {
-        MessageRequest warning;
-        warning.text = loaded.error;
-        warning.title = m_context.caption;
-        warning.icon = MessageIcon::Warning;
-        m_context.dialogs.MessageBox(warning);
+        Warn(m_context.dialogs, loaded.error, m_context.caption);
         return false;
     }
     Surface& scratch = canvas.Picture2();

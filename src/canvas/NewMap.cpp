@@ -1,19 +1,14 @@
 #include "canvas/NewMap.h"
 
 #include "canvas/MapCanvas.h"
-#include "platform/Dialogs.h"
+#include "platform/Messages.h"
 
 namespace qev {
 
 void NewMap(MapCanvas& canvas, Dialogs& dialogs)
 {
-    MessageRequest question;
-    question.text = QStringLiteral("現在の編集を破棄しますか？");
-    question.title = QStringLiteral("新規作成");
-    question.icon = MessageIcon::Warning;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultAnswer = AnswerNo;
-    if (dialogs.MessageBox(question) != AnswerYes)
+    if (!Ask(dialogs, QStringLiteral("現在の編集を破棄しますか？"), QStringLiteral("新規作成"),
+             AnswerNo, MessageIcon::Warning))
         return;
     canvas.ClearMap();
 }

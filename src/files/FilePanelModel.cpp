@@ -3,17 +3,14 @@
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "files/MapFileName.h"
-#include "platform/Dialogs.h"
 #include "platform/FileTests.h"
 #include "platform/FolderFiles.h"
+#include "platform/Messages.h"
 #include "platform/PictureFile.h"
 
 namespace qev {
 
 namespace {
-constexpr int SaveIndex = 9;
-constexpr int OpenIndex = 10;
-constexpr int EnterKey = 13;
 const QString SaveTitle = QStringLiteral("保存");
 const QString OpenTitle = QStringLiteral("開く");
 } // namespace
@@ -36,46 +33,46 @@ void FilePanelModel::RefreshFileList()
     emit FileListChanged();
 }
 
-void FilePanelModel::ShowFilePanel(int toolbarIndex)
+QString FilePanelModel::ActionCaption() const
 {
-    if (toolbarIndex == SaveIndex || toolbarIndex == OpenIndex) {
-        m_actionCaption = toolbarIndex == SaveIndex ? SaveTitle : OpenTitle;
-        m_titleCaption = u'\u3000' + m_actionCaption;
-        emit CaptionsChanged();
-    }
+    return m_mode == Mode::Save ? SaveTitle : OpenTitle;
+}
+
+QString FilePanelModel::TitleCaption() const
+{
+    return u'\u3000' + ActionCaption();
+}
+
+void FilePanelModel::Show(Mode mode)
+{
+    m_mode = mode;
+    emit CaptionsChanged();
     RefreshFileList();
     m_context.setShown(true);
     emit FocusTextAlbRequested();
 }
 
-void FilePanelModel::ClickFileList(const QString& name)
+void FilePanelModel::PickFile(const QString& name)
 {
     SetTextAlb(name);
     emit FocusTextAlbRequested();
 }
 
-void FilePanelModel::KeyInTextAlb(int keyCode)
+void FilePanelModel::Save()
 {
-    if (keyCode == EnterKey)
-        ClickCommand1(0);
+    RunAndClose(&FilePanelModel::SaveMapFile);
 }
 
-void FilePanelModel::ClickCommand1(int index)
+void FilePanelModel::Open()
 {
-    if (index == 0)
-        RunAction();
-    else if (index == 1)
-        DeleteMapFile();
+    RunAndClose(&FilePanelModel::LoadMapFile);
 }
 
-void FilePanelModel::RunAction()
+void FilePanelModel::RunAndClose(void (FilePanelModel::*fileAction)())
 {
     if (m_textAlb.isEmpty())
         return;
-    if (m_actionCaption.contains(OpenTitle))
-        LoadMapFile();
-    else
-        SaveMapFile();
+    (this->*fileAction)();
     // Whatever came of it (a refused overwrite, a missing file), the panel closes.
     m_context.setShown(false);
     emit FocusCanvasRequested();
@@ -90,13 +87,15 @@ void FilePanelModel::SaveMapFile()
     const QString name = m_textAlb;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path) {
-        Warn(QStringLiteral("「%1」という名前では保存できません。\r\n別の名前を入力してください。")
+        Warn(m_context.dialogs,
+             QStringLiteral("「%1」という名前では保存できません。\r\n別の名前を入力してください。")
                  .arg(name),
              SaveTitle);
         return;
     }
     if (NormalFileExists(*path) &&
-        !Ask(name + QStringLiteral(" は既に存在します。上書き保存しますか？"), SaveTitle))
+        !Ask(m_context.dialogs, name + QStringLiteral(" は既に存在します。上書き保存しますか？"),
+             SaveTitle, AnswerYes, MessageIcon::Warning))
         return;
 
     // The file holds the map as the canvas shows it. The size fields agree with it whenever
@@ -111,7 +110,7 @@ void FilePanelModel::SaveMapFile()
     scratch.Release();
     const FileWriteResult written = SavePictureFile(map, *path);
     if (!written.Ok())
-        Warn(SaveFailureText(name, written), SaveTitle);
+        Warn(m_context.dialogs, SaveFailureText(name, written), SaveTitle);
 }
 
 QString FilePanelModel::SaveFailureText(const QString& name, const FileWriteResult& result) const
@@ -131,13 +130,13 @@ void FilePanelModel::LoadMapFile()
         return;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, m_textAlb);
     if (!path || !NormalFileExists(*path)) {
-        Warn(QStringLiteral("ファイルがありません"), OpenTitle);
+        Warn(m_context.dialogs, QStringLiteral("ファイルがありません"), OpenTitle);
         return;
     }
     // Read first: a file that is no picture leaves the map and the size fields as they were.
     const LoadedPicture loaded = LoadPictureFile(*path, PictureUse::Map);
     if (!loaded.Ok()) {
-        Warn(loaded.error, OpenTitle);
+        Warn(m_context.dialogs, loaded.error, OpenTitle);
         return;
     }
     MapCanvas& canvas = m_context.canvas;
@@ -153,13 +152,14 @@ void FilePanelModel::LoadMapFile()
     canvas.SetSizeText(1, QString::number(outer.height() / CellSize));
 }
 
-void FilePanelModel::DeleteMapFile()
+void FilePanelModel::Delete()
 {
     const QString name = m_textAlb;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path || !NormalFileExists(*path))
         return;
-    if (!Ask(name + QStringLiteral(" を削除しますか？"), QStringLiteral("削除")))
+    if (!Ask(m_context.dialogs, name + QStringLiteral(" を削除しますか？"), QStringLiteral("削除"),
+             AnswerYes, MessageIcon::Warning))
         return;
     // Failures are not told: the list shows what is left.
     RemoveFile(*path);
@@ -168,26 +168,6 @@ void FilePanelModel::DeleteMapFile()
     if (companion && FolderExists(*companion))
         RemoveNormalFilesIn(*companion);
     RefreshFileList();
-}
-
-bool FilePanelModel::Ask(const QString& text, const QString& title)
-{
-    MessageRequest question;
-    question.text = text;
-    question.title = title;
-    question.icon = MessageIcon::Warning;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultAnswer = AnswerYes;
-    return m_context.dialogs.MessageBox(question) == AnswerYes;
-}
-
-void FilePanelModel::Warn(const QString& text, const QString& title)
-{
-    MessageRequest warning;
-    warning.text = text;
-    warning.title = title;
-    warning.icon = MessageIcon::Warning;
-    m_context.dialogs.MessageBox(warning);
 }
 
 } // namespace qev

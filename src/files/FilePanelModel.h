@@ -13,9 +13,9 @@ class MapCanvas;
 
 // What the file panel `PictureM(0)` does: saving the map image as a BMP file, opening a
 // picture file into the canvas and deleting files, all in the data folder and by the name in
-// the name field `TextAlb`. The panel is in save or open mode by the caption of its action
-// button `Command1(0)`. The widgets show this model and hand their events to it; every box goes
-// through Dialogs.
+// the name field `TextAlb`. The panel is shown in save or open mode; the mode gives the captions
+// of its title bar and of its action button `Command1(0)`. The widgets show this model and call
+// its intents; every box goes through Dialogs.
 class FilePanelModel : public QObject
 {
     Q_OBJECT
@@ -31,11 +31,20 @@ public:
         std::function<void(bool shown)> setShown;
     };
 
+    enum class Mode
+    {
+        Save,
+        Open
+    };
+
     explicit FilePanelModel(Context context);
 
-    // Captions of the title bar `LabelVVer(2)` ("　保存" or "　開く") and of the action button.
-    QString TitleCaption() const { return m_titleCaption; }
-    QString ActionCaption() const { return m_actionCaption; }
+    // The mode the panel was last shown in; open before the first showing.
+    Mode CurrentMode() const { return m_mode; }
+    // Captions of the title bar `LabelVVer(2)` ("　保存" or "　開く") and of the action button,
+    // by the mode.
+    QString TitleCaption() const;
+    QString ActionCaption() const;
     // The text of the name field; the field hands every edit back through SetTextAlb.
     QString TextAlb() const { return m_textAlb; }
     void SetTextAlb(const QString& text);
@@ -44,16 +53,19 @@ public:
     // Reads the data folder again.
     void RefreshFileList();
 
-    // Shows the panel for toolbar image 9 (save mode) or 10 (open mode); another index keeps
-    // the mode. The list is read again and the name field takes the focus.
-    void ShowFilePanel(int toolbarIndex);
+    // Shows the panel in `mode`. The list is read again and the name field takes the focus.
+    void Show(Mode mode);
 
-    // Events of the panel's controls.
-    void ClickFileList(const QString& name);
-    void KeyInTextAlb(int keyCode);
-    // Button 0 saves or opens by the mode and closes the panel (not with an empty name);
-    // button 1 deletes the named file after asking.
-    void ClickCommand1(int index);
+    // A name picked from the list goes into the name field, which takes the focus.
+    void PickFile(const QString& name);
+
+    // The panel's intents; none does anything with an empty name field. Save and Open carry
+    // out SaveMapFile or LoadMapFile, then close the panel whatever came of it (a refused
+    // overwrite, a missing file) and read the list again. Delete removes the named file after
+    // asking and leaves the panel open.
+    void Save();
+    void Open();
+    void Delete();
 
     // Saves the map image under the cleaned name, asking before it replaces a file. A failed
     // write is told and changes nothing. Only while the panel is shown.
@@ -71,15 +83,12 @@ signals:
     void FocusCanvasRequested();
 
 private:
-    void RunAction();
-    void DeleteMapFile();
-    bool Ask(const QString& text, const QString& title);
-    void Warn(const QString& text, const QString& title);
+    // Runs a save or an open of a non-empty name, then closes the panel.
+    void RunAndClose(void (FilePanelModel::*fileAction)());
     QString SaveFailureText(const QString& name, const FileWriteResult& result) const;
 
     Context m_context;
-    QString m_titleCaption = QStringLiteral("　開く");
-    QString m_actionCaption = QStringLiteral("開く");
+    Mode m_mode = Mode::Open;
     QString m_textAlb;
     QStringList m_fileAlb;
 };

@@ -3,8 +3,8 @@
 #include "canvas/MapCanvas.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/Launcher.h"
+#include "platform/Messages.h"
 #include "platform/PaintProgram.h"
 #include "platform/PictureFile.h"
 
@@ -41,11 +41,8 @@ QString MapExport::SavePngToDesktop()
         why = WriteFailureText(written, desktop);
     if (why.isEmpty())
         return path;
-    MessageRequest failure;
-    failure.text = QStringLiteral("正しく保存できていない可能性があります\r\n") + why;
-    failure.title = ExportTitle;
-    failure.icon = MessageIcon::Error;
-    m_context.dialogs.MessageBox(failure);
+    Warn(m_context.dialogs, QStringLiteral("正しく保存できていない可能性があります\r\n") + why,
+         ExportTitle, MessageIcon::Error);
     return {};
 }
 
@@ -56,12 +53,11 @@ QString MapExport::ExportAndTell(const QString& lastLine)
         return {};
     QString shortName = path;
     shortName.remove(m_context.desktopFolder + u'/');
-    MessageRequest told;
-    told.text = QStringList{QStringLiteral("デスクトップに"), shortName,
-                            QStringLiteral("という名称で保存しました"), lastLine}
-                    .join(QStringLiteral("\r\n"));
-    told.title = ExportTitle;
-    m_context.dialogs.MessageBox(told);
+    Tell(m_context.dialogs,
+         QStringList{QStringLiteral("デスクトップに"), shortName,
+                     QStringLiteral("という名称で保存しました"), lastLine}
+             .join(QStringLiteral("\r\n")),
+         ExportTitle);
     return path;
 }
 

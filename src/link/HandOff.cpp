@@ -2,8 +2,8 @@
 
 #include "link/KeyCommand.h"
 #include "link/ProgramFamily.h"
-#include "platform/Dialogs.h"
 #include "platform/KeyChannel.h"
+#include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "platform/WindowActivator.h"
 
@@ -32,12 +32,10 @@ void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode
         return;
     }
     // Told instead of sent: the command would have ♪トゥルカ take an earlier picture.
-    MessageRequest failure;
-    failure.text = QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\n") +
-                   WriteFailureText(written, settingsFolder);
-    failure.title = QStringLiteral("♪ソルテア");
-    failure.icon = MessageIcon::Error;
-    dialogs.MessageBox(failure);
+    Warn(dialogs,
+         QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\n") +
+             WriteFailureText(written, settingsFolder),
+         QStringLiteral("♪ソルテア"), MessageIcon::Error);
 }
 
 } // namespace qev

@@ -1,21 +1,26 @@
 #include "link/MessageHook.h"
 
 #include "link/KeyCommand.h"
-#include "platform/Dialogs.h"
 #include "platform/KeyChannel.h"
+#include "platform/Messages.h"
 
 namespace qev {
 
-MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs,
-                         CommandMailbox::KeyHandler keyHandler)
-    : m_channel(channel), m_dialogs(dialogs), m_mailbox(std::move(keyHandler))
+MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs, KeyHandler keyHandler)
+    : m_channel(channel), m_dialogs(dialogs), m_keyHandler(std::move(keyHandler))
 {}
 
 bool MessageHook::HookWindow(const QString& title)
 {
     m_hooked = m_channel.Listen(
-        title, [this](const KeyFrame& frame) { m_mailbox.Post(KeyCommandText(frame.bytes)); });
+        title, [this](const KeyFrame& frame) { Dispatch(KeyCommandText(frame.bytes)); });
     return m_hooked;
+}
+
+void MessageHook::Dispatch(const QString& text)
+{
+    if (const std::optional<KeyCommand> command = ParseKeyCommand(text); command && m_keyHandler)
+        m_keyHandler(command->keyCode, command->shiftState);
 }
 
 void MessageHook::UnhookWindow()
@@ -25,11 +30,8 @@ void MessageHook::UnhookWindow()
     m_hooked = false;
     if (m_channel.Close())
         return;
-    MessageRequest request;
-    request.text = QStringLiteral("エラー：サブクラス化を解除できませんでした");
-    request.title = QStringLiteral("Windows");
-    request.icon = MessageIcon::Error;
-    m_dialogs.MessageBox(request);
+    Warn(m_dialogs, QStringLiteral("エラー：サブクラス化を解除できませんでした"),
+         QStringLiteral("Windows"), MessageIcon::Error);
 }
 
 } // namespace qev

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/CommandMailbox.h"
-
 #include <QString>
+
+#include <functional>
 
 namespace qev {
 
@@ -10,12 +10,14 @@ class Dialogs;
 class KeyChannel;
 
 // The main window's receiving side of the key-command channel: `HookWindow` opens the channel
-// under the window's title, each frame that arrives is posted to the mailbox `LabelSEND`, which
-// dispatches it to the key handler; `UnhookWindow` closes the channel again.
+// under the window's title, each frame that arrives and holds a key command goes to the key
+// handler at once; `UnhookWindow` closes the channel again.
 class MessageHook
 {
 public:
-    MessageHook(KeyChannel& channel, Dialogs& dialogs, CommandMailbox::KeyHandler keyHandler);
+    using KeyHandler = std::function<void(int keyCode, int shiftState)>;
+
+    MessageHook(KeyChannel& channel, Dialogs& dialogs, KeyHandler keyHandler);
 
     // Opens the channel under the title; false when no channel could be opened (another window
     // already holds the title), in which case the editor runs without one.
@@ -23,12 +25,14 @@ public:
     // Closes the channel; says so in a message box when that fails.
     void UnhookWindow();
 
-    CommandMailbox& LabelSEND() { return m_mailbox; }
-
 private:
+    // Every command is handled, in the order the frames arrive, also one equal to the command
+    // before it and one that arrives while an earlier one waits on a question.
+    void Dispatch(const QString& text);
+
     KeyChannel& m_channel;
     Dialogs& m_dialogs;
-    CommandMailbox m_mailbox;
+    KeyHandler m_keyHandler;
     bool m_hooked = false;
 };
 

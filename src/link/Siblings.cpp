@@ -2,9 +2,9 @@
 
 #include "canvas/MapCanvas.h"
 #include "link/ProgramFamily.h"
-#include "platform/Dialogs.h"
 #include "platform/FileTests.h"
 #include "platform/Launcher.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 
@@ -55,19 +55,13 @@ void Siblings::StartSibling(const QString& executable, const QString& siblingNam
     if (NormalFileExists(path)) {
         if (m_context.launcher.StartProgram(path, {SiblingArgument}, m_context.programFolder))
             return;
-        MessageRequest failure;
-        failure.text = QStringLiteral("%1 を起動できませんでした。\r\n%2").arg(siblingName, path);
-        failure.title = m_context.caption;
-        failure.icon = MessageIcon::Error;
-        m_context.dialogs.MessageBox(failure);
+        Warn(m_context.dialogs,
+             QStringLiteral("%1 を起動できませんでした。\r\n%2").arg(siblingName, path),
+             m_context.caption, MessageIcon::Error);
         return;
     }
-    MessageRequest question;
-    question.text = InstallQuestion(siblingName, family::MajorVersion);
-    question.title = m_context.caption;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultAnswer = AnswerYes;
-    if (m_context.dialogs.MessageBox(question) == AnswerYes)
+    if (Ask(m_context.dialogs, InstallQuestion(siblingName, family::MajorVersion),
+            m_context.caption))
         OpenHomePage();
 }
 

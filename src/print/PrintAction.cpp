@@ -2,7 +2,6 @@
 
 #include "canvas/MapCanvas.h"
 #include "platform/Dialogs.h"
-#include "platform/NumericValue.h"
 #include "platform/PrinterPort.h"
 #include "print/PrintMap.h"
 #include "print/PrintProblem.h"
@@ -28,9 +27,9 @@ void PrintAction::Run()
             RememberedPrinter(m_context.settingsFolder, m_context.executableName)});
         m_dialog->Load();
     }
-    m_dialog->SetCopiesEnabled(true);
     m_context.host.ShowPrintDialog(*m_dialog);
-    if (NumericValue(m_dialog->LabelBool()) == 1)
+    // A dialog hidden without a choice (never, in practice) does not stop the job.
+    if (m_dialog->Choice() == PrintChoice::Cancel)
         return;
     // With no printer at all the dialog has said so already.
     const QString chosen = m_dialog->SelectedName();

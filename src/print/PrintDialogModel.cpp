@@ -1,6 +1,6 @@
 #include "print/PrintDialogModel.h"
 
-#include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/PrinterPort.h"
 #include "print/CopiesRule.h"
 
@@ -21,12 +21,10 @@ void PrintDialogModel::Load()
     if (m_printers.isEmpty()) {
         m_selected = -1;
         emit PrintersChanged();
-        MessageRequest request;
-        request.text = QStringLiteral(
-            "プリンタが接続されていないか、プリンタドライバがインストールされていません");
-        request.title = QStringLiteral("印刷");
-        request.icon = MessageIcon::Error;
-        m_context.dialogs.MessageBox(request);
+        Warn(m_context.dialogs,
+             QStringLiteral(
+                 "プリンタが接続されていないか、プリンタドライバがインストールされていません"),
+             QStringLiteral("印刷"), MessageIcon::Error);
         return;
     }
     // Without a current printer that the list knows, the first printer is proposed.
@@ -49,12 +47,10 @@ void PrintDialogModel::Choose(int index)
     const FileWriteResult written = m_context.remembered.Write(m_printers.at(index));
     if (written.Ok())
         return;
-    MessageRequest failure;
-    failure.text = QStringLiteral("選んだプリンタを次回のために記憶できませんでした。\r\n") +
-                   WriteFailureText(written, QFileInfo(m_context.remembered.Path()).path());
-    failure.title = QStringLiteral("印刷");
-    failure.icon = MessageIcon::Warning;
-    m_context.dialogs.MessageBox(failure);
+    Warn(m_context.dialogs,
+         QStringLiteral("選んだプリンタを次回のために記憶できませんでした。\r\n") +
+             WriteFailureText(written, QFileInfo(m_context.remembered.Path()).path()),
+         QStringLiteral("印刷"));
 }
 
 void PrintDialogModel::OpenProperties()
@@ -62,14 +58,6 @@ void PrintDialogModel::OpenProperties()
     const QString name = SelectedName();
     if (!name.isEmpty())
         m_context.printer.ShowPrinterSetup(name);
-}
-
-void PrintDialogModel::SetCopiesEnabled(bool enabled)
-{
-    if (m_copiesEnabled == enabled)
-        return;
-    m_copiesEnabled = enabled;
-    emit CopiesEnabledChanged();
 }
 
 void PrintDialogModel::KeyDown(int keyCode)
@@ -82,9 +70,9 @@ void PrintDialogModel::ClickCommandC(int index)
     SetCopiesText(CopiesAfterButton(m_copies, index));
 }
 
-void PrintDialogModel::ClosePrintDialog(qint16 result)
+void PrintDialogModel::Close(PrintChoice choice)
 {
-    m_labelBool = QString::number(result);
+    m_choice = choice;
     SetCopiesText(CopiesAtClose(m_copies));
     const QString name = SelectedName();
     if (!name.isEmpty() && name != m_context.printer.CurrentPrinter())

@@ -6,14 +6,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qev {
 
 class Dialogs;
 class PrinterPort;
 
+// How a showing of the print dialog ended.
+enum class PrintChoice
+{
+    Print,
+    Cancel
+};
+
 // What the print dialog `FormPrt` shows and decides, without its widgets: the printer list
-// `ComboPrt` with its selection, the copies field `TextPrt` and the result `LabelBool`. The
-// window mirrors it and forwards the user's actions; the print action reads the result once the
+// `ComboPrt` with its selection, the copies field `TextPrt` and how the last showing ended. The
+// window mirrors it and forwards the user's actions; the print action reads the choice once the
 // dialog has closed. It lives from the dialog's first use to the end of the process, so the
 // selection and the copies keep their values from one showing to the next.
 class PrintDialogModel : public QObject
@@ -48,25 +57,21 @@ public:
     QString CopiesText() const { return m_copies; }
     // The copies field as the user has typed it.
     void SetCopiesText(const QString& text);
-    bool CopiesEnabled() const { return m_copiesEnabled; }
-    // Enables the copies field and its "▲" "▼" buttons, which follow it.
-    void SetCopiesEnabled(bool enabled);
     // A key pressed in the copies field (a key code; see WindowsKeys.h), before the key acts:
     // the arrows Up and Down step the count.
     void KeyDown(int keyCode);
     // "▲" (0) or "▼" (1).
     void ClickCommandC(int index);
 
-    // Ends a showing: 0 to print, 1 not to. Sets `LabelBool`, tidies the copies field and makes
-    // the selected printer the current printer (for cancel too), then asks the window to hide.
-    void ClosePrintDialog(qint16 result);
-    // "*" before the first close, then "0" (print) or "1" (do not print).
-    QString LabelBool() const { return m_labelBool; }
+    // Ends a showing with the user's choice: records it, tidies the copies field and makes the
+    // selected printer the current printer (for cancel too), then asks the window to hide.
+    void Close(PrintChoice choice);
+    // How the last showing ended; nothing before the first.
+    std::optional<PrintChoice> Choice() const { return m_choice; }
 
 signals:
     void PrintersChanged();
     void CopiesChanged();
-    void CopiesEnabledChanged();
     void Closed();
 
 private:
@@ -74,8 +79,7 @@ private:
     QStringList m_printers;
     int m_selected = -1;
     QString m_copies = QStringLiteral("1");
-    bool m_copiesEnabled = true;
-    QString m_labelBool = QStringLiteral("*");
+    std::optional<PrintChoice> m_choice;
 };
 
 } // namespace qev

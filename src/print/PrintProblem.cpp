@@ -1,18 +1,16 @@
 #include "print/PrintProblem.h"
 
+#include "platform/Messages.h"
+
 namespace qev {
 
 namespace {
 
 MessageRequest Message(const QString& text, const QString& reason, MessageIcon icon)
 {
-    MessageRequest request;
-    request.text = text;
-    if (!reason.trimmed().isEmpty())
-        request.text += QStringLiteral("\n\n") + reason.trimmed();
-    request.title = QStringLiteral("印刷");
-    request.icon = icon;
-    return request;
+    const QString told =
+        reason.trimmed().isEmpty() ? text : text + QStringLiteral("\n\n") + reason.trimmed();
+    return OkMessage(told, QStringLiteral("印刷"), icon);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void FillCellState::DrawFillPreview()
 
 void FillCellState::SetCheck1(int side, bool on)
 {
-    m_borders.at(std::size_t(side)) = on;
+    m_choice.borders.at(std::size_t(side)) = on;
     DrawFillPreview();
 }
 
@@ -53,27 +53,29 @@ void FillCellState::ChooseColour(int button)
     const std::optional<Colour> chosen = m_dialogs.ChooseColour();
     if (!chosen)
         return;
-    m_colours.at(std::size_t(button)) = *chosen;
+    m_choice.colours.at(std::size_t(button)) = *chosen;
     DrawFillPreview();
 }
 
 void FillCellState::Ok()
 {
     m_scratch.SetPicture(m_result.TakeImage());
-    m_flag = OkFlag;
+    m_answer = FillAnswer::Ok;
 }
 
 void FillCellState::Cancel()
 {
-    m_flag = CancelFlag;
+    m_answer = FillAnswer::Cancel;
 }
 
-bool FillCellState::Run()
+std::optional<FillChoice> FillCellState::Run()
 {
     if (!m_showModal)
-        return false;
+        return std::nullopt;
     m_showModal();
-    return m_flag != CancelFlag;
+    if (m_answer == FillAnswer::Cancel)
+        return std::nullopt;
+    return m_choice;
 }
 
 } // namespace qev

@@ -8,17 +8,34 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace qev {
 
 class Dialogs;
 
+// What the fill-cell dialog was left with: the background and border colours and the four
+// border toggles (top, right, bottom, left).
+struct FillChoice
+{
+    std::array<Colour, 2> colours{Colour(0x0000FF), Colour(0x808080)};
+    std::array<bool, 4> borders{};
+};
+
+// How the fill-cell dialog last closed: not yet, by OK, or by Cancel or a close request.
+enum class FillAnswer
+{
+    None,
+    Ok,
+    Cancel
+};
+
 // What the fill-cell dialog `Form3` holds for the life of the program: the background colour
 // (`Command1(0)`, red at first) and the border colour (`Command1(1)`, grey), the four border
 // toggles `Check1(0..3)` (top, right, bottom, left; off), the 64 x 64 preview `Picture1`, the
-// 32 x 32 result `Picture3` that OK paints, and the result flag `LabelF3Cancel`. The window
-// shows this state and hands every click here; colours and toggles stay from one use to the
-// next, also after Cancel.
+// 32 x 32 result `Picture3` that OK paints, and how the dialog last closed. The window shows
+// this state and hands every click here; colours and toggles stay from one use to the next, also
+// after Cancel.
 class FillCellState : public QObject
 {
     Q_OBJECT
@@ -36,20 +53,16 @@ public:
         Background = 0,
         Border = 1
     };
-    // The result flag: as created, after OK, after Cancel or a close request.
-    static inline const QString CreatedFlag = QStringLiteral("キャンセルフラグ");
-    static inline const QString OkFlag = QStringLiteral("True");
-    static inline const QString CancelFlag = QStringLiteral("Cancel");
-
     // `scratch` is the main window's scratch picture, which OK fills with the result; the
     // colour dialog comes from `dialogs`. Draws the preview at once.
     FillCellState(Surface& scratch, Dialogs& dialogs);
 
-    Colour BackColour(int button) const { return m_colours.at(std::size_t(button)); }
-    bool Check1(int side) const { return m_borders.at(std::size_t(side)); }
+    const FillChoice& Choice() const { return m_choice; }
+    Colour BackColour(int button) const { return m_choice.colours.at(std::size_t(button)); }
+    bool Check1(int side) const { return m_choice.borders.at(std::size_t(side)); }
     const Surface& Picture1() const { return m_preview; }
     const Surface& Picture3() const { return m_result; }
-    const QString& LabelF3Cancel() const { return m_flag; }
+    FillAnswer LastAnswer() const { return m_answer; }
 
     // Redraws the preview (background, then the 4-pixel band of each side that is on) and the
     // result, the preview halved: exact, since the preview is made of whole 2 x 2 blocks.
@@ -59,17 +72,18 @@ public:
     // Colour button `button` was clicked: opens the shared colour dialog (which starts from
     // the colour last chosen in it); a cancelled dialog changes nothing.
     void ChooseColour(int button);
-    // OK: the scratch picture becomes the result; the flag "True".
+    // OK: the scratch picture becomes the result.
     void Ok();
-    // Cancel or a close request: the flag "Cancel"; nothing else changes.
+    // Cancel or a close request: nothing but the answer changes.
     void Cancel();
 
     // The window that shows this state, shown modally until it hides itself; set by the window
     // when it is created.
     void AttachWindow(std::function<void()> showModal) { m_showModal = std::move(showModal); }
-    // Shows the dialog and returns whether it left a cell to paint (its flag is anything but
-    // "Cancel"). Without a window there is nothing to paint.
-    bool Run();
+    // Shows the dialog and returns the choice when it left a cell to paint in the scratch
+    // picture: unless it was cancelled (a dialog hidden without an answer keeps the last one).
+    // Without a window there is nothing to paint.
+    std::optional<FillChoice> Run();
 
 signals:
     // Colours, toggles or the pictures changed.
@@ -78,11 +92,10 @@ signals:
 private:
     Surface& m_scratch;
     Dialogs& m_dialogs;
-    std::array<Colour, 2> m_colours{Colour(0x0000FF), Colour(0x808080)};
-    std::array<bool, 4> m_borders{};
+    FillChoice m_choice;
     Surface m_preview;
     Surface m_result;
-    QString m_flag = CreatedFlag;
+    FillAnswer m_answer = FillAnswer::None;
     std::function<void()> m_showModal;
 };
 

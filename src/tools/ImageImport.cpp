@@ -2,7 +2,7 @@
 
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
-#include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "tools/CellFit.h"
 #include "tools/PngFile.h"
@@ -71,23 +71,16 @@ bool ImageImport::ReadIntoScratch(const QString& name)
 
 void ImageImport::Warn(const QString& why)
 {
-    MessageRequest warning;
-    warning.text = m_context.caption + QStringLiteral(" では読み込めないファイルです\n\n") + why;
-    warning.title = m_context.caption;
-    warning.icon = MessageIcon::Warning;
-    warning.buttons = MessageButtons::Ok;
-    m_context.dialogs.MessageBox(warning);
+    qev::Warn(m_context.dialogs,
+              m_context.caption + QStringLiteral(" では読み込めないファイルです\n\n") + why,
+              m_context.caption);
 }
 
 int ImageImport::AskToFit()
 {
-    MessageRequest question;
-    question.text = QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？");
-    question.title = QStringLiteral("画像読込");
-    question.icon = MessageIcon::Warning;
-    question.buttons = MessageButtons::YesNoCancel;
-    question.defaultAnswer = AnswerYes;
-    return m_context.dialogs.MessageBox(question);
+    return AskOrCancel(m_context.dialogs,
+                       QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？"),
+                       QStringLiteral("画像読込"), MessageIcon::Warning);
 }
 
 } // namespace qev

@@ -23,6 +23,7 @@ void ToolCells::ImportImage()
 
 void ToolCells::ApplyFillCell()
 {
+    // The dialog leaves the cell to paint in the scratch picture.
     if (!m_fillCell.Run())
         return;
     const QImage filled = m_canvas.Picture2().TakeImage();

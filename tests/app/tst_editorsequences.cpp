@@ -23,7 +23,11 @@ public:
 
     void HideHighlight() override { steps << QStringLiteral("hide highlight"); }
     void FocusCanvas() override { steps << QStringLiteral("focus canvas"); }
-    void ShowFilePanel(int index) override { steps << QStringLiteral("file panel %1").arg(index); }
+    void ShowFilePanel(FilePanelModel::Mode mode) override
+    {
+        steps << (mode == FilePanelModel::Mode::Save ? QStringLiteral("save panel")
+                                                     : QStringLiteral("open panel"));
+    }
     void ShowPreview() override { steps << QStringLiteral("preview"); }
     void Print() override { steps << QStringLiteral("print"); }
 
@@ -132,8 +136,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("4 print") << 4 << QStringList{"print"};
         QTest::newRow("8 preview") << 8 << QStringList{"preview"};
-        QTest::newRow("9 save panel") << 9 << QStringList{"file panel 9"};
-        QTest::newRow("10 open panel") << 10 << QStringList{"file panel 10"};
+        QTest::newRow("9 save panel") << 9 << QStringList{"save panel"};
+        QTest::newRow("10 open panel") << 10 << QStringList{"open panel"};
         QTest::newRow("20 close file panel") << 20 << QStringList{"focus canvas"};
         QTest::newRow("21 close settings") << 21 << QStringList{"focus canvas"};
         QTest::newRow("0 settings") << 0 << QStringList{};

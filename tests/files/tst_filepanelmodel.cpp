@@ -41,19 +41,21 @@ struct PanelFixture
     }
     QImage Read(const QString& name) const { return LoadPictureFile(Path(name)).picture; }
     QImage Map() const { return canvas.Picture1().TakeImage(); }
-    // Opens the panel for toolbar image 9 (save) or 10 (open), types the name and presses the
-    // action button.
-    void Run(int toolbarIndex, const QString& name)
+    // Opens the panel to save or to open, types the name and presses the action button.
+    void Run(FilePanelModel::Mode mode, const QString& name)
     {
-        model.ShowFilePanel(toolbarIndex);
+        model.Show(mode);
         model.SetTextAlb(name);
-        model.ClickCommand1(0);
+        if (mode == FilePanelModel::Mode::Save)
+            model.Save();
+        else
+            model.Open();
     }
     void Delete(const QString& name)
     {
-        model.ShowFilePanel(10);
+        model.Show(FilePanelModel::Mode::Open);
         model.SetTextAlb(name);
-        model.ClickCommand1(1);
+        model.Delete();
     }
     // Everything in the data folder (hidden names too), sorted.
     QStringList Entries() const
@@ -101,21 +103,19 @@ private slots:
         QSignalSpy focusName(&f.model, &FilePanelModel::FocusTextAlbRequested);
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
         f.WriteMap(QStringLiteral("first"), Filled({96, 96}, Qt::red));
-        f.model.ShowFilePanel(9);
+        f.model.Show(FilePanelModel::Mode::Save);
         QVERIFY(f.shown);
         QCOMPARE(f.model.TitleCaption(), QStringLiteral("　保存"));
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("保存"));
         QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("first")});
         QCOMPARE(focusName.size(), 1);
-        f.model.ShowFilePanel(10);
+        f.model.Show(FilePanelModel::Mode::Open);
         QCOMPARE(f.model.TitleCaption(), QStringLiteral("　開く"));
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
-        f.model.ShowFilePanel(3); // any other image keeps the mode
-        QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
 
-        f.model.ClickFileList(QStringLiteral("first"));
+        f.model.PickFile(QStringLiteral("first"));
         QCOMPARE(f.model.TextAlb(), QStringLiteral("first"));
-        QCOMPARE(focusName.size(), 4);
+        QCOMPARE(focusName.size(), 3);
     }
 
     void FileListShowsNormalFilesSortedWithoutCase()
@@ -140,6 +140,8 @@ private slots:
                                       << "plan";
         QTest::newRow("colon widens all") << "a:b.bmp"
                                           << "ａ：ｂ．ｂｍｐ";
+        QTest::newRow("comma") << "1,2.bmp"
+                               << "１，２．ｂｍｐ";
         QTest::newRow("separator") << "本店/支店.bmp"
                                    << "本店／支店．ｂｍｐ";
         QTest::newRow("backslash") << "x\\y"
@@ -164,7 +166,7 @@ private slots:
         QFETCH(QString, saved);
         PanelFixture f;
         QSignalSpy focusCanvas(&f.model, &FilePanelModel::FocusCanvasRequested);
-        f.Run(9, typed);
+        f.Run(FilePanelModel::Mode::Save, typed);
         QCOMPARE(f.model.TextAlb(), saved);
         QCOMPARE(f.Entries(), QStringList{saved});
         QCOMPARE(f.Read(saved), f.Map());
@@ -180,15 +182,14 @@ private slots:
     {
         PanelFixture f;
         QSignalSpy focusCanvas(&f.model, &FilePanelModel::FocusCanvasRequested);
-        f.Run(9, {});
-        f.model.KeyInTextAlb(13);
+        f.Run(FilePanelModel::Mode::Save, {});
+        f.model.Open();
+        f.model.Delete();
         QVERIFY(f.shown);
         QCOMPARE(focusCanvas.size(), 0);
-        // Only Enter presses the button.
-        f.model.SetTextAlb(QStringLiteral("m"));
-        f.model.KeyInTextAlb(65);
         QVERIFY(f.Entries().isEmpty());
-        f.model.KeyInTextAlb(13);
+        f.model.SetTextAlb(QStringLiteral("m"));
+        f.model.Save();
         QCOMPARE(f.Entries(), QStringList{QStringLiteral("m")});
     }
 
@@ -212,7 +213,7 @@ private slots:
         const QImage old = Filled({96, 96}, Qt::red);
         f.WriteMap(QStringLiteral("map"), old);
         f.dialogs.QueueAnswer(Answer(answer));
-        f.Run(9, QStringLiteral("map"));
+        f.Run(FilePanelModel::Mode::Save, QStringLiteral("map"));
         CompareBox(f.dialogs.LastMessage(),
                    QStringLiteral("map は既に存在します。上書き保存しますか？"),
                    QStringLiteral("保存"), MessageButtons::YesNo);
@@ -237,7 +238,7 @@ private slots:
         f.canvas.RestoreUndoSnapshot();
         QCOMPARE(f.canvas.Picture1().Size(), QSize(384, 320));
         f.canvas.SetSizeText(0, width);
-        f.Run(9, QStringLiteral("map"));
+        f.Run(FilePanelModel::Mode::Save, QStringLiteral("map"));
         QCOMPARE(f.Read(QStringLiteral("map")), Patterned({384, 320}, 1));
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
         QCOMPARE(f.canvas.SizeText(0), width);
@@ -260,17 +261,17 @@ private slots:
         QFETCH(bool, fits);
         PanelFixture f;
         if (fits) {
-            f.Run(9, name);
+            f.Run(FilePanelModel::Mode::Save, name);
             f.canvas.LoadMap(Patterned({384, 320}, 2));
             f.dialogs.QueueAnswer(AnswerYes);
-            f.Run(9, name);
+            f.Run(FilePanelModel::Mode::Save, name);
             QCOMPARE(f.dialogs.Count(), 1); // the overwrite question only
             QCOMPARE(f.Read(name), Patterned({384, 320}, 2));
             QCOMPARE(f.Entries(), QStringList{name});
             return;
         }
         f.dialogs.QueueAnswer(AnswerOk);
-        f.Run(9, name);
+        f.Run(FilePanelModel::Mode::Save, name);
         CompareBox(f.dialogs.LastMessage(),
                    QStringLiteral("地図を保存できませんでした。\r\nファイル名が長すぎます。"
                                   "このフォルダのファイルシステムに置ける長さを超えています。"
@@ -295,7 +296,7 @@ private slots:
         QVERIFY(holder.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
 
-        f.model.ShowFilePanel(10);
+        f.model.Show(FilePanelModel::Mode::Open);
         QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("map")});
         QCOMPARE(f.Entries(), (QStringList{".qev-Zz98Yy76.part", ".qev-mine", "map"}));
     }
@@ -338,7 +339,7 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (cause == u"full")
                 limit.emplace(1000);
-            f.Run(9, name);
+            f.Run(FilePanelModel::Mode::Save, name);
         }
         CompareBox(f.dialogs.LastMessage(),
                    QStringLiteral("地図を「%1」に保存できませんでした。\r\n").arg(name) + told,
@@ -386,7 +387,7 @@ private slots:
         const QImage opened = Patterned(picture, 7);
         f.WriteMap(QStringLiteral("picture"), opened);
         QSignalSpy fields(&f.canvas, &MapCanvas::SizeTextChanged);
-        f.Run(10, QStringLiteral("picture"));
+        f.Run(FilePanelModel::Mode::Open, QStringLiteral("picture"));
         QCOMPARE(f.dialogs.Count(), 0);
         QCOMPARE(f.canvas.SizeText(0), columns);
         QCOMPARE(f.canvas.SizeText(1), rows);
@@ -429,7 +430,7 @@ private slots:
         f.folders.Write(QStringLiteral("home/地図_Data/huge.bmp"), huge);
         f.canvas.BeginEdit();
         f.dialogs.QueueAnswer(AnswerOk);
-        f.Run(10, name);
+        f.Run(FilePanelModel::Mode::Open, name);
         const MessageRequest& box = f.dialogs.LastMessage();
         QVERIFY2(box.text.startsWith(told), qPrintable(box.text));
         CompareBox(box, box.text, QStringLiteral("開く"));
@@ -448,7 +449,7 @@ private slots:
         for (const char* name : {"plan", "plan.files/a.png", "plan.files/b", "plan.files/.keep",
                                  "plan.files/sub/c", "planb"})
             f.folders.Write(QStringLiteral("home/地図_Data/") + QString::fromLatin1(name), "x");
-        f.model.ShowFilePanel(10);
+        f.model.Show(FilePanelModel::Mode::Open);
         f.dialogs.QueueAnswer(Answer(answer));
         f.Delete(QStringLiteral("plan"));
         CompareBox(f.dialogs.LastMessage(), QStringLiteral("plan を削除しますか？"),
@@ -498,7 +499,7 @@ private slots:
         const QStringList entries = f.Entries();
 
         f.dialogs.QueueAnswer(AnswerOk);
-        f.Run(10, name);
+        f.Run(FilePanelModel::Mode::Open, name);
         CompareBox(f.dialogs.LastMessage(), QStringLiteral("ファイルがありません"),
                    QStringLiteral("開く"));
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
@@ -526,7 +527,7 @@ private slots:
         QFile::link(f.folders.Home() + QStringLiteral("/outside2"),
                     f.Path(QStringLiteral("link-out")));
         f.dialogs.QueueAnswer(AnswerOk);
-        f.Run(9, name);
+        f.Run(FilePanelModel::Mode::Save, name);
         QCOMPARE(
             f.dialogs.LastMessage().text,
             QStringLiteral("「%1」という名前では保存できません。\r\n別の名前を入力してください。")
@@ -543,7 +544,7 @@ private slots:
         const QImage star = Filled({96, 96}, Qt::red);
         f.WriteMap(QStringLiteral("m*"), star);
         f.WriteMap(QStringLiteral("m1"), Filled({96, 96}, Qt::blue));
-        f.Run(10, QStringLiteral("m*"));
+        f.Run(FilePanelModel::Mode::Open, QStringLiteral("m*"));
         QCOMPARE(f.Map(), star);
         f.dialogs.QueueAnswer(AnswerYes);
         f.Delete(QStringLiteral("m*"));

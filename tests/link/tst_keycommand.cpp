@@ -1,4 +1,3 @@
-#include "link/CommandMailbox.h"
 #include "link/KeyCommand.h"
 
 #include <QTest>
@@ -52,27 +51,6 @@ private slots:
     {
         QCOMPARE(KeyCommandBytes(QStringLiteral("122_1")), QByteArray("122_1\0", 6));
         QCOMPARE(KeyCommandText(QByteArray("38_0\0", 5)), QString::fromUtf8("38_0\0", 5));
-    }
-
-    void MailboxDispatchesEveryCommand()
-    {
-        QList<QPair<int, int>> handled;
-        CommandMailbox* box = nullptr;
-        CommandMailbox mailbox([&](int key, int shift) {
-            handled.append({key, shift});
-            // A command arriving while this one is being handled (inside a question).
-            if (handled.size() == 3)
-                box->Post(QStringLiteral("38_0"));
-        });
-        box = &mailbox;
-        mailbox.Post(QStringLiteral("38_0"));
-        mailbox.Post(QStringLiteral("38_0"));
-        QCOMPARE(mailbox.Caption(), QStringLiteral("SEND"));
-        mailbox.Post(QStringLiteral("SEND"));
-        mailbox.Post(QStringLiteral("junk"));
-        mailbox.Post(QStringLiteral("38_0"));
-        QCOMPARE(handled, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {38, 0}, {38, 0}}));
-        QCOMPARE(mailbox.Caption(), QStringLiteral("SEND"));
     }
 };
 

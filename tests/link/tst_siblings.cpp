@@ -204,6 +204,24 @@ private slots:
         hook.UnhookWindow(); // a second time does nothing
         QCOMPARE(f.fakes.dialogs.Count(), 1);
     }
+
+    // Every command is handled in order, also one equal to the command before it and one that
+    // arrives while an earlier one is still being handled (inside a question); a frame that
+    // holds no command is dropped.
+    void HookHandlesEveryCommandInOrder()
+    {
+        Fixture f;
+        QList<QPair<int, int>> keys;
+        MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs, [&](int key, int shift) {
+            keys.append({key, shift});
+            if (keys.size() == 3)
+                f.fakes.keyChannel.Deliver(QByteArray("38_0\0", 5));
+        });
+        QVERIFY(hook.HookWindow(QStringLiteral("Title")));
+        for (const char* text : {"38_0", "38_0", "SEND", "junk", "38_0", "40_1"})
+            f.fakes.keyChannel.Deliver(QByteArray(text));
+        QCOMPARE(keys, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {38, 0}, {38, 0}, {40, 1}}));
+    }
 };
 
 QTEST_MAIN(TestSiblings)

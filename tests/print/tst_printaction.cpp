@@ -46,13 +46,14 @@ struct Fixture
         canvas.SetMapSize(QString::number(columns), QString::number(rows));
         canvas.LoadMap(Patterned(canvas.Picture1().TakeImage().size(), 5));
     }
-    // Shows the dialog once: `before` acts in it, then it closes with `result`.
-    void Print(qint16 result = 0, std::function<void(PrintDialogModel&)> before = {})
+    // Shows the dialog once: `before` acts in it, then it closes with `choice`.
+    void Print(PrintChoice choice = PrintChoice::Print,
+               std::function<void(PrintDialogModel&)> before = {})
     {
-        dialog.steps.append([result, before](PrintDialogModel& model) {
+        dialog.steps.append([choice, before](PrintDialogModel& model) {
             if (before)
                 before(model);
-            model.ClosePrintDialog(result);
+            model.Close(choice);
         });
         action.Run();
         QVERIFY(dialog.steps.isEmpty());
@@ -118,7 +119,7 @@ private slots:
         Fixture f;
         f.offsets.SetText(0, down);
         f.offsets.SetText(1, across);
-        f.Print(0, [&](PrintDialogModel& model) { model.SetCopiesText(copies); });
+        f.Print(PrintChoice::Print, [&](PrintDialogModel& model) { model.SetCopiesText(copies); });
         QCOMPARE(f.printer.printed.size(), 1);
         const PrintJob& job = f.printer.printed.first().job;
         QCOMPARE(job.pages, pages);
@@ -130,11 +131,11 @@ private slots:
     void CancelPrintsNothing()
     {
         Fixture f;
-        f.Print(1, [](PrintDialogModel& model) { model.Choose(0); });
+        f.Print(PrintChoice::Cancel, [](PrintDialogModel& model) { model.Choose(0); });
         QVERIFY(f.printer.printed.isEmpty());
         QCOMPARE(f.printer.orientation, PageOrientation::Portrait);
         // The printer chosen before cancelling is the one the next job uses.
-        f.Print(0);
+        f.Print(PrintChoice::Print);
         QCOMPARE(f.printer.printed.first().printer, QStringLiteral("Office_PDF"));
     }
 
@@ -170,8 +171,8 @@ private slots:
         f.printer.printers.clear();
         f.printer.current.clear();
         f.dialogs.QueueAnswer(AnswerOk);
-        f.Print(0);
-        f.Print(0); // loaded once: the message is not repeated
+        f.Print(PrintChoice::Print);
+        f.Print(PrintChoice::Print); // loaded once: the message is not repeated
         QCOMPARE(f.dialogs.Count(), 1);
         QVERIFY(f.printer.printed.isEmpty());
     }
@@ -208,7 +209,7 @@ private slots:
         Fixture f;
         f.printer.result = {PrintOutcome(outcome), reason};
         f.dialogs.QueueAnswer(AnswerOk);
-        f.Print(0);
+        f.Print(PrintChoice::Print);
         QCOMPARE(f.printer.printed.size(), queued ? 1 : 0);
         QCOMPARE(f.dialogs.Count(), 1);
         const MessageRequest& message = f.dialogs.LastMessage();
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(!message.text.contains(QStringLiteral("プリンタが接続されていない")));
 
         f.printer.result = {PrintOutcome::Printed, {}};
-        f.Print(0);
+        f.Print(PrintChoice::Print);
         QCOMPARE(f.printer.printed.size(), queued ? 2 : 1);
         QCOMPARE(f.dialogs.Count(), 1);
     }
@@ -249,21 +250,19 @@ private slots:
     }
 
     // The dialog is loaded once: its list, selection and copies stay from one showing to the
-    // next, and every showing enables the copies field.
+    // next.
     void TheDialogKeepsItsStateBetweenShowings()
     {
         Fixture f;
-        f.Print(1, [](PrintDialogModel& model) {
+        f.Print(PrintChoice::Cancel, [](PrintDialogModel& model) {
             model.Choose(0);
             model.SetCopiesText(QStringLiteral("4"));
-            model.SetCopiesEnabled(false);
         });
         f.printer.printers.append(QStringLiteral("Added_later"));
-        f.Print(0, [](PrintDialogModel& model) {
+        f.Print(PrintChoice::Print, [](PrintDialogModel& model) {
             QCOMPARE(model.Printers().size(), 2);
             QCOMPARE(model.SelectedName(), QStringLiteral("Office_PDF"));
             QCOMPARE(model.CopiesText(), QStringLiteral("4"));
-            QVERIFY(model.CopiesEnabled());
         });
         QCOMPARE(f.dialog.shown, 2);
         QCOMPARE(f.printer.printed.first().job.pages, 4);

@@ -101,31 +101,32 @@ private slots:
         QVERIFY(f.model.Printers().isEmpty());
         QCOMPARE(f.model.Selected(), -1);
         f.model.OpenProperties();
-        f.model.ClosePrintDialog(0);
-        QCOMPARE(f.model.LabelBool(), QStringLiteral("0"));
+        f.model.Close(PrintChoice::Print);
+        QVERIFY(f.model.Choice() == PrintChoice::Print);
         QVERIFY(f.printer.setupShownFor.isEmpty());
     }
 
     // A choice is remembered at once; closing, with either button, makes it the current printer.
     void ChoiceIsRememberedAndBecomesCurrentOnClose_data()
     {
-        QTest::addColumn<int>("result");
-        QTest::newRow("start") << 0;
-        QTest::newRow("cancel") << 1;
+        QTest::addColumn<bool>("start");
+        QTest::newRow("start") << true;
+        QTest::newRow("cancel") << false;
     }
     void ChoiceIsRememberedAndBecomesCurrentOnClose()
     {
-        QFETCH(int, result);
+        QFETCH(bool, start);
+        const PrintChoice choice = start ? PrintChoice::Print : PrintChoice::Cancel;
         Fixture f;
         f.model.Load();
-        QCOMPARE(f.model.LabelBool(), QStringLiteral("*"));
+        QVERIFY(!f.model.Choice());
         f.model.Choose(0);
         QCOMPARE(f.File(), QByteArray("Office_PDF\r\n\r\n\r\n\r\n\r\n"));
         QCOMPARE(f.printer.current, QStringLiteral("PDF"));
         QSignalSpy closed(&f.model, &PrintDialogModel::Closed);
-        f.model.ClosePrintDialog(qint16(result));
+        f.model.Close(choice);
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(f.model.LabelBool(), QString::number(result));
+        QVERIFY(f.model.Choice() == choice);
         QCOMPARE(f.printer.current, QStringLiteral("Office_PDF"));
     }
 
@@ -169,7 +170,7 @@ private slots:
         Fixture f;
         f.model.Load();
         f.model.SetCopiesText(QStringLiteral("１２"));
-        f.model.ClosePrintDialog(1);
+        f.model.Close(PrintChoice::Cancel);
         QCOMPARE(f.model.CopiesText(), QStringLiteral("12"));
         f.model.KeyDown(38);
         QCOMPARE(f.model.CopiesText(), QStringLiteral("13"));

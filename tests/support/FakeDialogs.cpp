@@ -17,6 +17,16 @@ void FakeDialogs::Unscripted(const QString& what)
                  __FILE__, __LINE__);
 }
 
+const MessageRequest& FakeDialogs::LastMessage() const
+{
+    if (m_asked.isEmpty()) {
+        static const MessageRequest none;
+        QTest::qFail("LastMessage: no box has been shown", __FILE__, __LINE__);
+        return none;
+    }
+    return m_asked.last().message;
+}
+
 bool FakeDialogs::AllAnswered() const
 {
     return m_answers.isEmpty() && m_inputs.isEmpty() && m_files.isEmpty() && m_colours.isEmpty();

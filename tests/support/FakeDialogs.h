@@ -49,7 +49,8 @@ public:
 
     const QList<Asked>& AskedBoxes() const { return m_asked; }
     int Count() const { return int(m_asked.size()); }
-    const MessageRequest& LastMessage() const { return m_asked.last().message; }
+    // The last box asked; with none asked yet, fails the running test and gives an empty one.
+    const MessageRequest& LastMessage() const;
     // Every scripted answer has been used.
     bool AllAnswered() const;
 

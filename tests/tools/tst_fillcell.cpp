@@ -75,7 +75,7 @@ private slots:
         Fixture f;
         QCOMPARE(f.state.BackColour(FillCellState::Background), Colour(0x0000FF));
         QCOMPARE(f.state.BackColour(FillCellState::Border), Grey);
-        QCOMPARE(f.state.LabelF3Cancel(), QStringLiteral("キャンセルフラグ"));
+        QVERIFY(f.state.LastAnswer() == FillAnswer::None);
         QCOMPARE(f.state.Picture3().TakeImage(), Filled({32, 32}, Qt::red));
         QCOMPARE(f.state.Picture1().TakeImage(), Filled({64, 64}, Qt::red));
     }
@@ -134,7 +134,7 @@ private slots:
         f.canvas.SetCursorPos({64, 96});
         const QImage before = f.Map();
         f.cells.ApplyFillCell(); // first use, nothing changed: a red cell
-        QCOMPARE(f.state.LabelF3Cancel(), QStringLiteral("True"));
+        QVERIFY(f.state.LastAnswer() == FillAnswer::Ok);
         QCOMPARE(f.canvas.Picture2().TakeImage(), Filled({32, 32}, Qt::red));
         QImage expected = before;
         for (int y = 96; y < 128; ++y) {
@@ -158,7 +158,7 @@ private slots:
         f.state.ChooseColour(FillCellState::Background);
         f.answer = false; // Cancel, or the close box
         f.cells.ApplyFillCell();
-        QCOMPARE(f.state.LabelF3Cancel(), QStringLiteral("Cancel"));
+        QVERIFY(f.state.LastAnswer() == FillAnswer::Cancel);
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.canvas.PictureUndo().TakeImage(), snapshot);
         QCOMPARE(f.canvas.Picture2().TakeImage(), Filled({7, 7}, Qt::green));

@@ -13,6 +13,7 @@
 #include "files/ui/FilePanel.h"
 #include "files/ui/Form2.h"
 #include "link/ProgramFamily.h"
+#include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/TextFont.h"
 #include "platform/ui/ClientTitleBar.h"
@@ -275,9 +276,9 @@ void Form1::ClickCommandOption(int index)
     m_toolbar.ClickCommandOption(index);
 }
 
-void Form1::ShowFilePanel(int toolbarIndex)
+void Form1::ShowFilePanel(FilePanelModel::Mode mode)
 {
-    m_editor.Files().ShowFilePanel(toolbarIndex);
+    m_editor.Files().Show(mode);
 }
 
 void Form1::ShowPreview()
@@ -362,11 +363,7 @@ void Form1::ShowSheetProblems()
     const QStringList problems = m_editor.TilePalette().TakeProblems();
     if (problems.isEmpty())
         return;
-    MessageRequest request;
-    request.text = problems.join(QStringLiteral("\n\n"));
-    request.title = family::Caption;
-    request.icon = MessageIcon::Warning;
-    m_services.dialogs.MessageBox(request);
+    Warn(m_services.dialogs, problems.join(QStringLiteral("\n\n")), family::Caption);
 }
 
 void Form1::showEvent(QShowEvent* event)

@@ -76,7 +76,7 @@ public:
     // MainWindow
     void HideHighlight() override;
     void FocusCanvas() override;
-    void ShowFilePanel(int toolbarIndex) override;
+    void ShowFilePanel(FilePanelModel::Mode mode) override;
     void ShowPreview() override;
     void Print() override;
 

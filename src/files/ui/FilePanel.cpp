@@ -55,18 +55,26 @@ void FilePanel::BindModel()
             m_textAlb->setText(m_model.TextAlb());
     });
     connect(m_textAlb, &QLineEdit::textChanged, &m_model, &FilePanelModel::SetTextAlb);
-    connect(m_textAlb, &QLineEdit::returnPressed, this, [this] { m_model.KeyInTextAlb(13); });
+    // Enter in the name field does what the action button does.
+    connect(m_textAlb, &QLineEdit::returnPressed, this, &FilePanel::RunModeAction);
     connect(&m_model, &FilePanelModel::FocusTextAlbRequested, this, [this] {
         m_textAlb->setFocus(Qt::OtherFocusReason);
         m_textAlb->selectAll(); // also when it had the focus already
     });
     connect(&m_model, &FilePanelModel::FileListChanged, this, &FilePanel::ShowFileList);
     connect(m_fileAlb, &QListWidget::itemClicked, this,
-            [this](const QListWidgetItem* item) { m_model.ClickFileList(item->text()); });
-    for (int i = 0; i < 2; ++i)
-        connect(m_command1[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { m_model.ClickCommand1(i); });
+            [this](const QListWidgetItem* item) { m_model.PickFile(item->text()); });
+    connect(m_command1[0], &QPushButton::clicked, this, &FilePanel::RunModeAction);
+    connect(m_command1[1], &QPushButton::clicked, &m_model, &FilePanelModel::Delete);
     ShowFileList();
+}
+
+void FilePanel::RunModeAction()
+{
+    if (m_model.CurrentMode() == FilePanelModel::Mode::Save)
+        m_model.Save();
+    else
+        m_model.Open();
 }
 
 void FilePanel::ShowFileList()

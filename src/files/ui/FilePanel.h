@@ -42,6 +42,8 @@ private:
     void BuildControls();
     void BindModel();
     void ShowFileList();
+    // The action button and Enter in the name field: save or open by the panel's mode.
+    void RunModeAction();
 
     FilePanelModel& m_model;
     QLabel* m_labelAlb = nullptr;

@@ -91,9 +91,6 @@ void FormPrt::BuildControls()
     // Enter presses the button that has the focus, as Space does; on any other control it
     // presses "印刷開始".
     m_commandPrt[0]->setDefault(true);
-
-    m_labelBool = new QLabel(this);
-    m_labelBool->hide();
 }
 
 void FormPrt::Bind()
@@ -107,20 +104,16 @@ void FormPrt::Bind()
             m_model.ClickCommandC(i);
             m_textPrt->setFocus();
         });
-        connect(m_commandPrt[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { m_model.ClosePrintDialog(qint16(i)); });
     }
+    connect(m_commandPrt[0], &QPushButton::clicked, this,
+            [this] { m_model.Close(PrintChoice::Print); });
+    connect(m_commandPrt[1], &QPushButton::clicked, this,
+            [this] { m_model.Close(PrintChoice::Cancel); });
     connect(&m_model, &PrintDialogModel::PrintersChanged, this, &FormPrt::ShowPrinters);
     connect(&m_model, &PrintDialogModel::CopiesChanged, this, &FormPrt::ShowCopies);
-    connect(&m_model, &PrintDialogModel::CopiesEnabledChanged, this, &FormPrt::ShowCopiesEnabled);
-    connect(&m_model, &PrintDialogModel::Closed, this, [this] {
-        m_labelBool->setText(m_model.LabelBool());
-        hide();
-    });
+    connect(&m_model, &PrintDialogModel::Closed, this, &FormPrt::hide);
     ShowPrinters();
     m_textPrt->setText(m_model.CopiesText());
-    ShowCopiesEnabled();
-    m_labelBool->setText(m_model.LabelBool());
 }
 
 void FormPrt::ShowPrinters()
@@ -143,14 +136,6 @@ void FormPrt::ShowCopies()
     m_textPrt->selectAll();
 }
 
-void FormPrt::ShowCopiesEnabled()
-{
-    const bool enabled = m_model.CopiesEnabled();
-    m_textPrt->setEnabled(enabled);
-    for (QPushButton* button : m_commandC)
-        button->setEnabled(enabled);
-}
-
 bool FormPrt::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_textPrt && event->type() == QEvent::KeyPress) {
@@ -171,14 +156,14 @@ void FormPrt::showEvent(QShowEvent* event)
 void FormPrt::reject()
 {
     // Esc presses "キャンセル".
-    m_model.ClosePrintDialog(1);
+    m_model.Close(PrintChoice::Cancel);
 }
 
 void FormPrt::closeEvent(QCloseEvent* event)
 {
     // The dialog is only ever hidden; closing it cancels.
     event->ignore();
-    m_model.ClosePrintDialog(1);
+    m_model.Close(PrintChoice::Cancel);
 }
 
 } // namespace qev

@@ -31,7 +31,6 @@ public:
     QLineEdit* TextPrt() const { return m_textPrt; }
     QPushButton* CommandC(int index) const { return m_commandC.at(std::size_t(index)); }
     QPushButton* CommandPrt(int index) const { return m_commandPrt.at(std::size_t(index)); }
-    QLabel* LabelBool() const { return m_labelBool; }
 
     void reject() override;
 
@@ -45,7 +44,6 @@ private:
     void Bind();
     void ShowPrinters();
     void ShowCopies();
-    void ShowCopiesEnabled();
 
     PrintDialogModel& m_model;
     std::array<QLabel*, 2> m_labelPrt{};
@@ -55,7 +53,6 @@ private:
     QLineEdit* m_textPrt = nullptr;
     std::array<QPushButton*, 2> m_commandC{};
     std::array<QPushButton*, 2> m_commandPrt{};
-    QLabel* m_labelBool = nullptr;
 };
 
 } // namespace qev

@@ -9,12 +9,10 @@ PrintDialogWindow::PrintDialogWindow(ModalRunner& runner, QWidget* parent)
     : m_runner(runner), m_parent(parent)
 {}
 
-PrintDialogWindow::~PrintDialogWindow() = default;
-
 void PrintDialogWindow::ShowPrintDialog(PrintDialogModel& model)
 {
     if (!m_form)
-        m_form = std::make_unique<FormPrt>(model, m_parent);
+        m_form = new FormPrt(model, m_parent);
     m_runner.RunModal(*m_form);
 }
 

@@ -2,8 +2,6 @@
 
 #include "print/PrintAction.h"
 
-#include <memory>
-
 class QWidget;
 
 namespace qev {
@@ -12,22 +10,22 @@ class FormPrt;
 class ModalRunner;
 
 // Shows the print dialog `FormPrt` modally: creates it on its first showing, over the given
-// parent, and keeps it (hidden) from then on.
+// parent, and keeps it (hidden) from then on. The dialog belongs to the parent, which deletes
+// it with its other children.
 class PrintDialogWindow : public PrintDialogHost
 {
 public:
     PrintDialogWindow(ModalRunner& runner, QWidget* parent);
-    ~PrintDialogWindow() override;
 
     void ShowPrintDialog(PrintDialogModel& model) override;
 
     // The dialog once it has been shown; null before.
-    FormPrt* Window() const { return m_form.get(); }
+    FormPrt* Window() const { return m_form; }
 
 private:
     ModalRunner& m_runner;
     QWidget* m_parent;
-    std::unique_ptr<FormPrt> m_form;
+    FormPrt* m_form = nullptr;
 };
 
 } // namespace qev

@@ -94,9 +94,6 @@ void Form3::BuildControls()
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-
-    m_labelF3Cancel = new QLabel(m_state.LabelF3Cancel(), this);
-    m_labelF3Cancel->hide();
 }
 
 void Form3::ShowState()
@@ -115,7 +112,6 @@ void Form3::Finish(bool ok)
         m_state.Ok();
     else
         m_state.Cancel();
-    m_labelF3Cancel->setText(m_state.LabelF3Cancel());
     hide();
 }
 

@@ -18,8 +18,8 @@ class ToggleButton;
 
 // The fill-cell dialog "塗り潰し": four border toggles `Check1(0..3)` around the 64 x 64 preview
 // `Picture1`, the 32 x 32 result `Picture3`, the colour buttons `Command1(0)` (background) and
-// `Command1(1)` (border), Cancel `Command2(1)` and OK `Command2(0)`, and the hidden result flag
-// `LabelF3Cancel`. It shows a FillCellState and hands every click to it. Created hidden at
+// `Command1(1)` (border), Cancel `Command2(1)` and OK `Command2(0)`. It shows a FillCellState and
+// hands every click to it. Created hidden at
 // start-up and only ever hidden: a close request is refused and counts as Cancel, and neither
 // Enter nor Esc closes it.
 class Form3 : public QDialog
@@ -37,7 +37,6 @@ public:
     SurfaceBox* Picture1() const { return m_picture1; }
     SurfaceBox* Picture3() const { return m_picture3; }
     QLabel* Label1(int index) const { return m_label1.at(std::size_t(index)); }
-    QLabel* LabelF3Cancel() const { return m_labelF3Cancel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,7 +57,6 @@ private:
     std::array<QLabel*, 2> m_label1{};
     SurfaceBox* m_picture1 = nullptr;
     SurfaceBox* m_picture3 = nullptr;
-    QLabel* m_labelF3Cancel = nullptr;
 };
 
 } // namespace qev

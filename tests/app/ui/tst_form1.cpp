@@ -261,7 +261,7 @@ private slots:
         e.Type(Qt::Key_Left);
         QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 64));
 
-        f.ShowFilePanel(10);
+        f.ShowFilePanel(FilePanelModel::Mode::Open);
         e.Type(Qt::Key_Right);
         QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 64));
         QTest::mouseClick(f.CommandOption(20), Qt::LeftButton);
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(!ringShown());
 
         f.ClickCommandOption(0);
-        f.ShowFilePanel(10); // the focus goes to the name field
+        f.ShowFilePanel(FilePanelModel::Mode::Open); // the focus goes to the name field
         FilePanel* files = f.FileControls();
         SettingsPanel* settings = f.SettingsPanelM1();
         const QList<QWidget*> expected{
@@ -312,7 +312,7 @@ private slots:
         Window e;
         Form1& f = *e.form;
         f.ClickCommandOption(0);
-        f.ShowFilePanel(9);
+        f.ShowFilePanel(FilePanelModel::Mode::Save);
         for (QWidget* panel :
              {static_cast<QWidget*>(f.SettingsPanelM1()), static_cast<QWidget*>(f.FilePanelM0())}) {
             const QImage shot = panel->grab().toImage();
@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.HScroll1()->value(), 0);
         // A list scrolls itself and leaves the bars alone.
-        f.ShowFilePanel(10);
+        f.ShowFilePanel(FilePanelModel::Mode::Open);
         e.Turn(f.FileControls()->FileAlb(), {50, 50}, 120);
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(e.fakes.modalRunner.Count(), 0);
         f.close();
         QVERIFY(f.Form3()->isHidden());
-        QCOMPARE(f.State().FillCell().LabelF3Cancel(), QStringLiteral("Cancel"));
+        QVERIFY(f.State().FillCell().LastAnswer() == FillAnswer::Cancel);
     }
 
     void FontListStartsAtTheWindowFontAndAChoiceApplies()

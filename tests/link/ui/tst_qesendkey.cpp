@@ -109,7 +109,6 @@ private slots:
         QCOMPARE(SendKey({Title, "038_0"}).exitCode, 0);
         QCOMPARE(SendKey({Title, "038_0"}).exitCode, 0);
         QCOMPARE(keys, (QList<QPair<int, int>>{{38, 0}, {38, 0}}));
-        QCOMPARE(hook.LabelSEND().Caption(), QStringLiteral("SEND"));
         hook.UnhookWindow();
         QCOMPARE(dialogs.Count(), 0);
     }

@@ -92,8 +92,9 @@ private slots:
             QVERIFY(d.CommandPrt(0)->isDefault());
             QCOMPARE(d.CommandPrt(1)->geometry(), QRect(264, 168, 81, 33));
             QCOMPARE(d.CommandPrt(1)->text(), QStringLiteral("キャンセル"));
-            QVERIFY(d.LabelBool()->isHidden());
-            QCOMPARE(d.LabelBool()->text(), QStringLiteral("*"));
+            // The copies field and its arrows are always enabled.
+            QVERIFY(d.TextPrt()->isEnabled());
+            QVERIFY(d.CommandC(0)->isEnabled() && d.CommandC(1)->isEnabled());
             // The printers in the system's order, the current one selected.
             QCOMPARE(d.ComboPrt()->count(), 2);
             QCOMPARE(d.ComboPrt()->itemText(0), QStringLiteral("Office_PDF"));
@@ -121,7 +122,7 @@ private slots:
             QCOMPARE(&d, first.data());
             QCOMPARE(d.TextPrt()->text(), QStringLiteral("2"));
             QCOMPARE(d.ComboPrt()->currentText(), QStringLiteral("Office_PDF"));
-            QCOMPARE(d.LabelBool()->text(), QStringLiteral("1"));
+            QVERIFY(e.form->PrintDialog()->Choice() == PrintChoice::Cancel);
             d.CommandPrt(1)->click();
         });
         QCOMPARE(e.fakes.modalRunner.Count(), 2);
@@ -193,23 +194,6 @@ private slots:
         });
     }
 
-    void CopiesButtonsFollowTheField()
-    {
-        PrintingEditor e;
-        e.Print([&](FormPrt& d) {
-            e.form->PrintDialog()->SetCopiesEnabled(false);
-            QVERIFY(!d.TextPrt()->isEnabled());
-            QVERIFY(!d.CommandC(0)->isEnabled() && !d.CommandC(1)->isEnabled());
-            d.CommandPrt(1)->click();
-        });
-        // The print action enables the field for every showing.
-        e.Print([](FormPrt& d) {
-            QVERIFY(d.TextPrt()->isEnabled());
-            QVERIFY(d.CommandC(0)->isEnabled() && d.CommandC(1)->isEnabled());
-            d.CommandPrt(1)->click();
-        });
-    }
-
     // The ways to close the dialog: start prints the map, everything else prints nothing; the
     // copies field is tidied either way. Enter presses the focused button, and "印刷開始" when
     // the focus is on a control that is not a button.
@@ -261,7 +245,8 @@ private slots:
                 QVERIFY(!d.close());
         });
         QVERIFY(dialog && dialog->isHidden());
-        QCOMPARE(dialog->LabelBool()->text(), prints ? QStringLiteral("0") : QStringLiteral("1"));
+        QVERIFY(e.form->PrintDialog()->Choice() ==
+                (prints ? PrintChoice::Print : PrintChoice::Cancel));
         QCOMPARE(e.Printed().size(), prints ? 1 : 0);
         if (prints) {
             const FakePrinterPort::Printed& job = e.Printed().first();

@@ -61,9 +61,9 @@ int main(int argc, char* argv[])
         bool shown = false;
         FilePanelModel panel(
             {canvas, dialogs, data, [&] { return shown; }, [&](bool value) { shown = value; }});
-        panel.ShowFilePanel(9);
+        panel.Show(FilePanelModel::Mode::Save);
         panel.SetTextAlb(QStringLiteral("map"));
-        panel.ClickCommand1(0);
+        panel.Save();
     } else if (writer == u"png") {
         test::FakeClipboard clipboard;
         test::FakeLauncher launcher;

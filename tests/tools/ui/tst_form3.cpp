@@ -77,8 +77,6 @@ private slots:
         QVERIFY(form.Command1(0)->text().isEmpty() && form.Command1(1)->text().isEmpty());
         for (QPushButton* button : form.findChildren<QPushButton*>())
             QVERIFY(!button->isDefault() && !button->autoDefault());
-        QVERIFY(form.LabelF3Cancel()->isHidden());
-        QCOMPARE(form.LabelF3Cancel()->text(), QStringLiteral("キャンセルフラグ"));
     }
 
     void ShowsTheColoursAndTheCellItWillPaint()
@@ -112,16 +110,14 @@ private slots:
     {
         QTest::addColumn<int>("how"); // 0 OK, 1 Cancel, 2 close box
         QTest::addColumn<bool>("paint");
-        QTest::addColumn<QString>("flag");
-        QTest::newRow("OK") << 0 << true << "True";
-        QTest::newRow("Cancel") << 1 << false << "Cancel";
-        QTest::newRow("close box") << 2 << false << "Cancel";
+        QTest::newRow("OK") << 0 << true;
+        QTest::newRow("Cancel") << 1 << false;
+        QTest::newRow("close box") << 2 << false;
     }
     void OkCancelAndTheCloseBox()
     {
         QFETCH(int, how);
         QFETCH(bool, paint);
-        QFETCH(QString, flag);
         Dialog d;
         d.form.hide();
         d.runner.Queue([&d, how](QWidget& window) {
@@ -136,16 +132,21 @@ private slots:
                     QTest::keyClick(focus, key);
                 QVERIFY(d.form.isVisible());
             }
-            QCOMPARE(d.state.LabelF3Cancel(), QStringLiteral("キャンセルフラグ"));
+            QVERIFY(d.state.LastAnswer() == FillAnswer::None);
             if (how == 2)
                 QVERIFY(!d.form.close()); // refused: hidden, not closed
             else
                 QTest::mouseClick(d.form.Command2(how), Qt::LeftButton);
         });
-        QCOMPARE(d.state.Run(), paint);
+        // A cell to paint comes with the choice it was drawn from.
+        const std::optional<FillChoice> choice = d.state.Run();
+        QCOMPARE(choice.has_value(), paint);
+        if (choice) {
+            QVERIFY(choice->borders == (std::array<bool, 4>{false, false, false, true}));
+            QVERIFY(choice->colours == (std::array<Colour, 2>{Colour(0x0000FF), Colour(0x808080)}));
+        }
         QVERIFY(d.form.isHidden());
-        QCOMPARE(d.state.LabelF3Cancel(), flag);
-        QCOMPARE(d.form.LabelF3Cancel()->text(), flag);
+        QVERIFY(d.state.LastAnswer() == (paint ? FillAnswer::Ok : FillAnswer::Cancel));
         QCOMPARE(d.scratch.IsEmpty(), !paint);
         if (paint)
             QCOMPARE(d.scratch.TakeImage(), d.state.Picture3().TakeImage());

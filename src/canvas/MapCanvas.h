@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Surface.h"
 #include "canvas/CanvasViewport.h"
-#include "platform/Surface.h"
 
 #include <QLine>
 #include <QObject>

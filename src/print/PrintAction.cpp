@@ -1,8 +1,8 @@
 #include "print/PrintAction.h"
 
+#include "base/NumericValue.h"
 #include "canvas/MapCanvas.h"
 #include "platform/Dialogs.h"
-#include "platform/NumericValue.h"
 #include "platform/PrinterPort.h"
 #include "print/PrintMap.h"
 #include "print/PrintProblem.h"

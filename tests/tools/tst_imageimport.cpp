@@ -302,7 +302,7 @@ private slots:
         const QImage snapshot = f.Snapshot();
         f.dialogs.QueueOpenFile(std::nullopt); // Cancel
         f.import.ImportImage();
-        f.Import(QString());    // an empty name
+        f.Import(QString()); // an empty name
         QCOMPARE(f.dialogs.Count(), 2);
         // A file that is gone is told.
         f.dialogs.QueueAnswer(AnswerOk);

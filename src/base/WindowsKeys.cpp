@@ -1,4 +1,4 @@
-#include "platform/WindowsKeys.h"
+#include "base/WindowsKeys.h"
 
 namespace qev {
 

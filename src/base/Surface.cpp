@@ -1,6 +1,6 @@
-#include "platform/Surface.h"
+#include "base/Surface.h"
 
-#include "platform/OverWhite.h"
+#include "base/OverWhite.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -231,34 +231,32 @@ void Surface::ClearSurface()
     Changed(Bounds());
 }
 
-void Surface::WriteText(QPoint at, const QString& text, const TextFont& font, Colour colour)
+void Surface::WriteText(QPoint at, const QString& text, const PictureFont& font, Colour colour)
 {
     if (text.isEmpty() || m_size.isEmpty())
         return;
-    const QFont f = MakePictureFont(font);
-    const QFontMetrics metrics(f);
-    const bool overstrike = font.bold && font.emboldening == Emboldening::Overstrike;
+    const QFontMetrics metrics(font.face);
     QPainter painter(&m_store);
     painter.setClipRect(Bounds());
-    painter.setFont(f);
+    painter.setFont(font.face);
     painter.setPen(QColor::fromRgb(colour.ToRgb()));
     const QPoint baseline(at.x(), at.y() + metrics.ascent());
     painter.drawText(baseline, text);
-    if (overstrike)
+    if (font.overstrike)
         painter.drawText(baseline + QPoint(1, 0), text);
     painter.end();
     const QRect advance(at, MeasureText(text, font));
     QRect ink = metrics.boundingRect(text).translated(baseline);
-    if (overstrike)
+    if (font.overstrike)
         ink.setRight(ink.right() + 1);
     Changed(advance.united(ink));
 }
 
-QSize Surface::MeasureText(const QString& text, const TextFont& font)
+QSize Surface::MeasureText(const QString& text, const PictureFont& font)
 {
-    const QFontMetrics metrics(MakePictureFont(font));
+    const QFontMetrics metrics(font.face);
     // A bold drawn by overstriking is one pixel wider than the regular face.
-    const int overstrike = font.bold && font.emboldening == Emboldening::Overstrike ? 1 : 0;
+    const int overstrike = font.overstrike ? 1 : 0;
     return QSize(metrics.horizontalAdvance(text) + overstrike, metrics.height());
 }
 

@@ -1,5 +1,5 @@
-#include "platform/ByteSource.h"
-#include "platform/PictureFacts.h"
+#include "base/ByteSource.h"
+#include "base/PictureFacts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/NumericValue.h"
+#include "base/NumericValue.h"
 
 #include <QByteArray>
 

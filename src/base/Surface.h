@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Colour.h"
-#include "platform/TextFont.h"
+#include "base/Colour.h"
+#include "base/PictureFont.h"
 
 #include <QImage>
 #include <QRect>
@@ -72,10 +72,10 @@ public:
     void ClearSurface();
     // Draws the text with the top-left of its first character cell at `at`, glyphs only (the
     // background behind them stays), without anti-aliasing.
-    void WriteText(QPoint at, const QString& text, const TextFont& font, Colour colour);
+    void WriteText(QPoint at, const QString& text, const PictureFont& font, Colour colour);
     // Width (advance of the whole text) and height (line height) of a text in pixels, for the
     // font WriteText draws with.
-    static QSize MeasureText(const QString& text, const TextFont& font);
+    static QSize MeasureText(const QString& text, const PictureFont& font);
 
     // For views: the pixels; only the top-left Size() of it is the surface's content.
     const QImage& Pixels() const { return m_store; }

@@ -1,4 +1,4 @@
-#include "platform/WindowFrame.h"
+#include "base/WindowFrame.h"
 
 #include <QFontMetrics>
 

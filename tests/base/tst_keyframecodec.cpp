@@ -1,4 +1,4 @@
-#include "platform/KeyFrameCodec.h"
+#include "base/KeyFrameCodec.h"
 
 #include <QList>
 #include <QRandomGenerator>

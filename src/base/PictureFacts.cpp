@@ -1,6 +1,6 @@
-#include "platform/PictureFacts.h"
+#include "base/PictureFacts.h"
 
-#include "platform/ByteSource.h"
+#include "base/ByteSource.h"
 
 #include <algorithm>
 

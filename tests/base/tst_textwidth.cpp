@@ -1,4 +1,4 @@
-#include "platform/TextWidth.h"
+#include "base/TextWidth.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/ByteSource.h"
+#include "base/ByteSource.h"
 
 #include <QIODevice>
 #include <QtEndian>

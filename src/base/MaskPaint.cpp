@@ -1,4 +1,4 @@
-#include "platform/MaskPaint.h"
+#include "base/MaskPaint.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "platform/PictureBounds.h"
+#include "base/PictureBounds.h"
 
-#include "platform/PictureFacts.h"
+#include "base/PictureFacts.h"
 
 #include <QImageReader>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "platform/FirstField.h"
+#include "base/FirstField.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "platform/FillerDevice.h"
+#include "base/FillerDevice.h"
 
 #include <algorithm>
 #include <cstring>

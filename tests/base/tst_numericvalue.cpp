@@ -1,5 +1,5 @@
-#include "platform/NumericValue.h"
-#include "platform/Rounding.h"
+#include "base/NumericValue.h"
+#include "base/Rounding.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/Surface.h"
+#include "base/Surface.h"
 #include "platform/TextFont.h"
 #include "support/TestFiles.h"
 
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(before.constBits(), surface.Pixels().constBits());
         surface.WritePixel(2, 3, colours::Red);
         surface.FillBox(0, 0, 0, 0, colours::Blue);
-        surface.WriteText({0, 0}, QStringLiteral("駅"), {}, colours::Black);
+        surface.WriteText({0, 0}, QStringLiteral("駅"), MakePictureFont({}), colours::Black);
         QVERIFY(before.constBits() != surface.Pixels().constBits());
         QCOMPARE(before, MakeSurface({8, 6}).TakeImage());
         QCOMPARE(surface.TakeImage().pixel(2, 3), qRgb(255, 0, 0));
@@ -246,7 +246,7 @@ private slots:
     {
         Surface surface = MakeSurface({80, 40}, Colour(0x00FF00));
         surface.FillBox(0, 0, 39, 39, colours::Blue);
-        const TextFont font{fonts::Mincho, 10, true};
+        const PictureFont font = MakePictureFont({fonts::Mincho, 10, true});
         surface.WriteText({2, 2}, QStringLiteral("地図12"), font, colours::Red);
         const QImage image = surface.TakeImage();
         const int red = CountPixels(image, qRgb(255, 0, 0));

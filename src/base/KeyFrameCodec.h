@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyChannel.h"
+#include "base/KeyFrame.h"
 
 #include <QByteArray>
 

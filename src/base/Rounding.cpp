@@ -1,4 +1,4 @@
-#include "platform/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cfenv>
 #include <cmath>

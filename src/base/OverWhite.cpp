@@ -1,4 +1,4 @@
-#include "platform/OverWhite.h"
+#include "base/OverWhite.h"
 
 namespace qev {
 

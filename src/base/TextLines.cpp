@@ -1,4 +1,4 @@
-#include "platform/TextLines.h"
+#include "base/TextLines.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -47,9 +47,10 @@ private slots:
         Surface surface = MakeSurface({8, 6});
         const QImage before = surface.TakeImage();
         QCOMPARE(before.constBits(), surface.Pixels().constBits());
+        // The text first: its glyph may cover any of the few pixels.
+        surface.WriteText({0, 0}, QStringLiteral("駅"), MakePictureFont({}), colours::Black);
         surface.WritePixel(2, 3, colours::Red);
         surface.FillBox(0, 0, 0, 0, colours::Blue);
-        surface.WriteText({0, 0}, QStringLiteral("駅"), MakePictureFont({}), colours::Black);
         QVERIFY(before.constBits() != surface.Pixels().constBits());
         QCOMPARE(before, MakeSurface({8, 6}).TakeImage());
         QCOMPARE(surface.TakeImage().pixel(2, 3), qRgb(255, 0, 0));

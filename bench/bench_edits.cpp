@@ -1,10 +1,10 @@
 // Single edits on the largest map (32 x 24 cells), each with the repaint of what it changed.
 
+#include "base/Surface.h"
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/ui/ViewportView.h"
 #include "platform/Dialogs.h"
-#include "platform/Surface.h"
 #include "platform/ui/KeyPresses.h"
 #include "tools/FillCellState.h"
 #include "tools/Palette.h"

@@ -2,7 +2,7 @@
 // character, a line end or an undecodable byte in it.
 
 #include "FuzzSupport.h"
-#include "platform/FirstField.h"
+#include "base/FirstField.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,13 +4,13 @@
 // byte sets the size of the pieces the stream arrives in.
 
 #include "FuzzSupport.h"
+#include "base/KeyFrameCodec.h"
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
 #include "link/KeyCommand.h"
 #include "link/MessageHook.h"
 #include "platform/Dialogs.h"
-#include "platform/KeyFrameCodec.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

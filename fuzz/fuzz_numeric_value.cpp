@@ -1,7 +1,7 @@
 // The numeric value of any text, taken both as UTF-8 and as UTF-16: a number, never NaN.
 
 #include "FuzzSupport.h"
-#include "platform/NumericValue.h"
+#include "base/NumericValue.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // device, which must agree.
 
 #include "FuzzSupport.h"
-#include "platform/ByteSource.h"
-#include "platform/PictureFacts.h"
+#include "base/ByteSource.h"
+#include "base/PictureFacts.h"
 
 #include <QBuffer>
 

@@ -2,7 +2,7 @@
 // completeness check and Qt's decoders, as LoadPictureFile runs them on a file.
 
 #include "FuzzSupport.h"
-#include "platform/PictureBounds.h"
+#include "base/PictureBounds.h"
 #include "platform/PictureFile.h"
 
 #include <QBuffer>

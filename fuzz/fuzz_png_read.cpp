@@ -2,7 +2,7 @@
 // data and Qt's PNG decoder; and the 24-byte header the PNG tool reads first.
 
 #include "FuzzSupport.h"
-#include "platform/PictureBounds.h"
+#include "base/PictureBounds.h"
 #include "platform/PngReader.h"
 #include "tools/PngFile.h"
 

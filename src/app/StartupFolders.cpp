@@ -1,7 +1,7 @@
 #include "app/StartupFolders.h"
 
+#include "base/FirstField.h"
 #include "platform/FileTests.h"
-#include "platform/FirstField.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "canvas/CanvasViewport.h"
 
+#include "base/Rounding.h"
 #include "canvas/CellGeometry.h"
-#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "canvas/KeyHandler.h"
 
+#include "base/WindowsKeys.h"
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
 #include "platform/FileTests.h"
 #include "platform/Messages.h"
 #include "platform/PictureFile.h"
-#include "platform/WindowsKeys.h"
 
 namespace qev {
 

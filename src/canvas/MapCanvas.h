@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Surface.h"
 #include "canvas/CanvasViewport.h"
 #include "canvas/MapEdit.h"
-#include "platform/Surface.h"
 
 #include <QLine>
 #include <QObject>

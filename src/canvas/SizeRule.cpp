@@ -1,8 +1,8 @@
 #include "canvas/SizeRule.h"
 
+#include "base/NumericValue.h"
+#include "base/Rounding.h"
 #include "canvas/CellGeometry.h"
-#include "platform/NumericValue.h"
-#include "platform/Rounding.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "canvas/WheelScroll.h"
 
-#include "platform/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "files/MapFileName.h"
 
-#include "platform/TextWidth.h"
+#include "base/TextWidth.h"
 
 namespace qev {
 

@@ -1,7 +1,7 @@
 #include "link/KeyCommand.h"
 
-#include "platform/NumericValue.h"
-#include "platform/Rounding.h"
+#include "base/NumericValue.h"
+#include "base/Rounding.h"
 
 namespace qev {
 

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "base/KeyFrame.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 namespace qev {
-
-// One received key-command frame: the number the sender put in front and the bytes it sent.
-struct KeyFrame
-{
-    quint32 dwData = 0;
-    QByteArray bytes;
-};
 
 enum class SendResult
 {

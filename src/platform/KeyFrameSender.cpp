@@ -1,7 +1,7 @@
 #include "platform/KeyFrameSender.h"
 
+#include "base/KeyFrameCodec.h"
 #include "platform/ChannelFolder.h"
-#include "platform/KeyFrameCodec.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "platform/PictureDecoder.h"
 
-#include "platform/FillerDevice.h"
-#include "platform/OverWhite.h"
-#include "platform/PictureBounds.h"
-#include "platform/PictureFacts.h"
+#include "base/FillerDevice.h"
+#include "base/OverWhite.h"
+#include "base/PictureBounds.h"
+#include "base/PictureFacts.h"
 
 #include <QHash>
 #include <QImageReader>

@@ -1,10 +1,10 @@
 #include "platform/PictureFile.h"
 
-#include "platform/ByteSource.h"
+#include "base/ByteSource.h"
+#include "base/PictureFacts.h"
+#include "base/PictureReasons.h"
 #include "platform/FileReplace.h"
 #include "platform/PictureDecoder.h"
-#include "platform/PictureFacts.h"
-#include "platform/PictureReasons.h"
 #include "platform/PngCompression.h"
 
 #include <QFileInfo>

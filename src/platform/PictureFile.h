@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/PictureBounds.h"
 #include "platform/FileReplace.h"
-#include "platform/PictureBounds.h"
 
 #include <QImage>
 #include <QString>

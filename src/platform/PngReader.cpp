@@ -1,10 +1,10 @@
 #include "platform/PngReader.h"
 
-#include "platform/ByteSource.h"
-#include "platform/OverWhite.h"
-#include "platform/PictureBounds.h"
-#include "platform/PictureFacts.h"
-#include "platform/PictureReasons.h"
+#include "base/ByteSource.h"
+#include "base/OverWhite.h"
+#include "base/PictureBounds.h"
+#include "base/PictureFacts.h"
+#include "base/PictureReasons.h"
 
 #include <QFile>
 #include <QImageReader>

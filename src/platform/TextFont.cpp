@@ -1,5 +1,6 @@
 #include "platform/TextFont.h"
 
+#include "base/Surface.h"
 #include "platform/FaceChoice.h"
 #include "platform/SystemFaces.h"
 
@@ -30,11 +31,16 @@ QFont MakeFont(const TextFont& font)
     return FontFor(ChooseFace(font, TextPlace::Window, SystemFaces::Installed()));
 }
 
-QFont MakePictureFont(const TextFont& font)
+PictureFont MakePictureFont(const TextFont& font)
 {
     QFont f = FontFor(ChooseFace(font, TextPlace::Picture, SystemFaces::Installed()));
     f.setStyleStrategy(QFont::NoAntialias);
-    return f;
+    return {f, font.bold && font.emboldening == Emboldening::Overstrike};
+}
+
+QSize MeasurePictureText(const QString& text, const TextFont& font)
+{
+    return Surface::MeasureText(text, MakePictureFont(font));
 }
 
 } // namespace qev

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/PictureFont.h"
+
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 namespace qev {
@@ -36,9 +39,12 @@ int PointsToPixels(double points);
 // The QFont for text in the windows (see ChooseFace).
 QFont MakeFont(const TextFont& font);
 
-// The QFont for text drawn into a picture (one device pixel to the pixel), without
-// anti-aliasing. Overstrike is left to the caller, which draws twice.
-QFont MakePictureFont(const TextFont& font);
+// The font for text drawn into a picture (one device pixel to the pixel), without
+// anti-aliasing; an overstruck bold is drawn by the surface, twice.
+PictureFont MakePictureFont(const TextFont& font);
+
+// The size of a text drawn into a picture in `font`: its advance and the font's height.
+QSize MeasurePictureText(const QString& text, const TextFont& font);
 
 namespace fonts {
 inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");

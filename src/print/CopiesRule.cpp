@@ -1,9 +1,9 @@
 #include "print/CopiesRule.h"
 
-#include "platform/NumericValue.h"
-#include "platform/Rounding.h"
-#include "platform/TextWidth.h"
-#include "platform/WindowsKeys.h"
+#include "base/NumericValue.h"
+#include "base/Rounding.h"
+#include "base/TextWidth.h"
+#include "base/WindowsKeys.h"
 
 namespace qev {
 

@@ -1,5 +1,6 @@
 #include "print/PrintAction.h"
 
+#include "base/NumericValue.h"
 #include "canvas/MapCanvas.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterPort.h"

@@ -1,8 +1,8 @@
 #include "print/PrintMap.h"
 
-#include "platform/NumericValue.h"
+#include "base/NumericValue.h"
+#include "base/Surface.h"
 #include "platform/PrinterPort.h"
-#include "platform/Surface.h"
 #include "print/CopiesRule.h"
 #include "print/PrintOffsets.h"
 #include "print/PrintOrientation.h"

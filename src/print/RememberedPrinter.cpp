@@ -1,8 +1,8 @@
 #include "print/RememberedPrinter.h"
 
+#include "base/FirstField.h"
 #include "platform/FileReplace.h"
 #include "platform/FileTests.h"
-#include "platform/FirstField.h"
 
 #include <QFileInfo>
 

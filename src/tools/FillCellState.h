@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Colour.h"
-#include "platform/Surface.h"
+#include "base/Colour.h"
+#include "base/Surface.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "tools/OutlinedText.h"
 
-#include "platform/Surface.h"
+#include "base/Surface.h"
 
 namespace qev {
 
@@ -8,11 +8,12 @@ void DrawOutlinedText(Surface& surface, const QString& text, QPoint at, const Te
 {
     // The ten drawings reach the view as one change.
     const Surface::Batch batch(surface);
+    const PictureFont face = MakePictureFont(font);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy)
-            surface.WriteText(at + QPoint(dx, dy), text, font, colours::Black);
+            surface.WriteText(at + QPoint(dx, dy), text, face, colours::Black);
     }
-    surface.WriteText(at, text, font, colours::White);
+    surface.WriteText(at, text, face, colours::White);
 }
 
 } // namespace qev

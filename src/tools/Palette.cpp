@@ -1,9 +1,9 @@
 #include "tools/Palette.h"
 
+#include "base/Rounding.h"
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "platform/PictureFile.h"
-#include "platform/Rounding.h"
 #include "tools/CellRule.h"
 
 #include <algorithm>

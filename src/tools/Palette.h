@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Surface.h"
 #include "canvas/TileStepper.h"
-#include "platform/Surface.h"
 #include "tools/SheetNames.h"
 
 #include <QHash>

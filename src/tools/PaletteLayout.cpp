@@ -1,7 +1,7 @@
 #include "tools/PaletteLayout.h"
 
+#include "base/Rounding.h"
 #include "canvas/CellGeometry.h"
-#include "platform/Rounding.h"
 
 namespace qev {
 

@@ -1,7 +1,7 @@
 #include "tools/PngFile.h"
 
+#include "base/Surface.h"
 #include "platform/PngReader.h"
-#include "platform/Surface.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "tools/SheetNames.h"
 
-#include "platform/TextLines.h"
+#include "base/TextLines.h"
 
 #include <algorithm>
 

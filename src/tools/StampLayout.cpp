@@ -1,7 +1,7 @@
 #include "tools/StampLayout.h"
 
+#include "base/Rounding.h"
 #include "canvas/CellGeometry.h"
-#include "platform/Rounding.h"
 
 #include <QTextBoundaryFinder>
 

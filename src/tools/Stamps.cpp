@@ -1,8 +1,8 @@
 #include "tools/Stamps.h"
 
+#include "base/Surface.h"
 #include "canvas/MapCanvas.h"
 #include "platform/Dialogs.h"
-#include "platform/Surface.h"
 #include "tools/OutlinedText.h"
 #include "tools/StampFont.h"
 #include "tools/StampLayout.h"
@@ -18,7 +18,7 @@ void Stamps::StampText()
     const TextFont font{m_context.stampFont.Name(), TextStampPoints, true};
     MapCanvas& canvas = m_context.canvas;
     const QPoint at =
-        StampOrigin(canvas.CursorPos(), Surface::MeasureText(workText, font), TextStampShift);
+        StampOrigin(canvas.CursorPos(), MeasurePictureText(workText, font), TextStampShift);
     DrawOutlinedText(canvas.BeginEdit().Map(), workText, at, font);
 }
 
@@ -28,7 +28,7 @@ void Stamps::StampRoadNumber(MapEdit& plate)
         m_context.dialogs.InputBox(QStringLiteral("道路番号"), m_context.caption);
     const TextFont font{m_context.stampFont.Name(), RoadNumberSize(workText), true};
     MapCanvas& canvas = m_context.canvas;
-    const QPoint at = StampOrigin(canvas.CursorPos(), Surface::MeasureText(workText, font), 0);
+    const QPoint at = StampOrigin(canvas.CursorPos(), MeasurePictureText(workText, font), 0);
     DrawOutlinedText(plate.Map(), workText, at, font);
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "base/WindowsKeys.h"
 #include "canvas/NewMap.h"
 #include "platform/PictureFile.h"
-#include "platform/WindowsKeys.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 

@@ -1,7 +1,7 @@
 // What text drawn into a picture is drawn with: the installed faces the program chooses.
 
+#include "base/Surface.h"
 #include "platform/FaceChoice.h"
-#include "platform/Surface.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -17,7 +17,7 @@ constexpr QSize Size(120, 40);
 QImage Written(const QString& text, const TextFont& font)
 {
     Surface surface(colours::White, 0, Surface::Sizing::Fixed, Size);
-    surface.WriteText({4, 4}, text, font, colours::Black);
+    surface.WriteText({4, 4}, text, MakePictureFont(font), colours::Black);
     return surface.TakeImage();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/PictureReasons.h"
+#include "base/PictureReasons.h"
 #include "platform/PngReader.h"
 #include "support/TestFiles.h"
 

@@ -35,7 +35,7 @@ CONVERT = "/usr/bin/convert"
 HERE = os.path.dirname(os.path.abspath(__file__))
 PNGSUITE = os.path.join(HERE, "..", "data", "pictures", "pngsuite")
 
-# The bounds (src/platform/PictureBounds.h).
+# The bounds (src/base/PictureBounds.h).
 MAX_SIDE = 16384
 MAX_PIXELS = 32 * 1024 * 1024
 MAX_MAP_PIXELS = 16 * 1024 * 1024

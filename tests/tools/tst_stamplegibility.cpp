@@ -3,8 +3,8 @@
 // that fills in merges two crossings into one. The white strokes of a stamp must cross about
 // as often as the word drawn once, plainly, in the regular face.
 
+#include "base/Surface.h"
 #include "platform/FaceChoice.h"
-#include "platform/Surface.h"
 #include "tools/OutlinedText.h"
 #include "tools/StampLayout.h"
 
@@ -38,7 +38,8 @@ constexpr QSize Strip(96, 32);
 int PlainCrossings(const QString& word, const TextFont& font)
 {
     Surface surface(colours::White, 0, Surface::Sizing::Fixed, Strip);
-    surface.WriteText({8, 8}, word, {font.family, font.points, false}, colours::Black);
+    surface.WriteText({8, 8}, word, MakePictureFont({font.family, font.points, false}),
+                      colours::Black);
     return StrokeCrossings(surface.TakeImage(), [](QRgb c) { return qGray(c) < 128; });
 }
 
@@ -47,7 +48,7 @@ int PlainCrossings(const QString& word, const TextFont& font)
 int StampedCrossings(const QString& word, const TextFont& font)
 {
     Surface surface(Colour(0x808080), 0, Surface::Sizing::Fixed, Strip);
-    const QPoint at = StampOrigin({32, 0}, Surface::MeasureText(word, font), TextStampShift);
+    const QPoint at = StampOrigin({32, 0}, MeasurePictureText(word, font), TextStampShift);
     DrawOutlinedText(surface, word, at, font);
     return StrokeCrossings(surface.TakeImage(), [](QRgb c) { return qRgb(255, 255, 255) == c; });
 }

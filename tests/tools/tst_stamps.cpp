@@ -46,7 +46,7 @@ struct Fixture
     QPoint Centred(const QString& text, double points, int shift) const
     {
         return StampOrigin(canvas.CursorPos(),
-                           Surface::MeasureText(text, {stampFont.Name(), points, true}), shift);
+                           MeasurePictureText(text, {stampFont.Name(), points, true}), shift);
     }
 
     MapCanvas canvas;

@@ -8,9 +8,9 @@
 // across (the first cell of the fourth row) is the background. Fonts in the given folders are used
 // as if installed.
 
+#include "base/Surface.h"
 #include "platform/BitmapFonts.h"
 #include "platform/FaceChoice.h"
-#include "platform/Surface.h"
 #include "tools/OutlinedText.h"
 #include "tools/StampLayout.h"
 
@@ -67,7 +67,7 @@ QImage StampedStrip(const QString& word, const TextFont& font, const QImage& til
             strip.PaintAt(tile, QPoint(c * Cell, 0));
     }
     const int shift = font.points == TextStampPoints ? TextStampShift : 0;
-    const QPoint at = StampOrigin(QPoint(Cell, 0), Surface::MeasureText(word, font), shift);
+    const QPoint at = StampOrigin(QPoint(Cell, 0), MeasurePictureText(word, font), shift);
     DrawOutlinedText(strip, word, at, font);
     return strip.TakeImage();
 }

@@ -1,6 +1,6 @@
 #include "app/ui/HoverHighlight.h"
 
-#include "platform/MaskPaint.h"
+#include "base/MaskPaint.h"
 
 #include <QPainter>
 

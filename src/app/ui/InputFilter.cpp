@@ -1,6 +1,6 @@
 #include "app/ui/InputFilter.h"
 
-#include "platform/WindowsKeys.h"
+#include "base/WindowsKeys.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "app/ui/TitleBar.h"
 
-#include "platform/Colour.h"
+#include "base/Colour.h"
 
 #include <QPainter>
 

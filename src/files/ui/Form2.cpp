@@ -1,8 +1,8 @@
 #include "files/ui/Form2.h"
 
+#include "base/Colour.h"
+#include "base/WindowFrame.h"
 #include "files/ui/StretchImage.h"
-#include "platform/Colour.h"
-#include "platform/WindowFrame.h"
 #include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 

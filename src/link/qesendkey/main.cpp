@@ -1,9 +1,9 @@
 // qesendkey: sends one key command to a window of the program family, by the window's exact
 // title, and waits until the window has carried it out.
 
+#include "base/KeyFrameCodec.h"
 #include "link/KeyCommand.h"
 #include "platform/ChannelFolder.h"
-#include "platform/KeyFrameCodec.h"
 #include "platform/KeyFrameSender.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/KeyFrameCodec.h"
 #include "platform/KeyChannel.h"
-#include "platform/KeyFrameCodec.h"
 
 #include <QByteArray>
 #include <QObject>

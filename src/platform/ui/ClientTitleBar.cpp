@@ -30,8 +30,7 @@ void ClientTitleBar::Install(QWidget& window, Buttons buttons)
     if (!Needed() || !window.isWindow())
         return;
     // Frameless only: Qt drops the hint when the window also asks for title bar buttons.
-    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) |
-                          Qt::FramelessWindowHint);
+    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     const QMargins margins = window.contentsMargins();
     window.setContentsMargins(margins.left(), margins.top() + Height, margins.right(),
                               margins.bottom());

@@ -1,6 +1,6 @@
 #include "platform/ui/QtDialogs.h"
 
-#include "platform/WindowFrame.h"
+#include "base/WindowFrame.h"
 #include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 #include "platform/ui/QtTranslations.h"

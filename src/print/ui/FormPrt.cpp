@@ -1,7 +1,7 @@
 #include "print/ui/FormPrt.h"
 
+#include "base/WindowsKeys.h"
 #include "platform/TextFont.h"
-#include "platform/WindowsKeys.h"
 #include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
 #include "platform/ui/TypedLengthLimit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colour.h"
+#include "base/Colour.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "tools/ui/SheetStripView.h"
 
+#include "base/MaskPaint.h"
 #include "canvas/CellGeometry.h"
-#include "platform/MaskPaint.h"
 #include "platform/ui/KeyPresses.h"
 #include "tools/CellRule.h"
 #include "tools/Palette.h"

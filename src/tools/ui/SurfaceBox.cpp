@@ -1,6 +1,6 @@
 #include "tools/ui/SurfaceBox.h"
 
-#include "platform/Surface.h"
+#include "base/Surface.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // closes only that connection without reaching the receiver, frames of one connection run one
 // after another, and frames of other connections are handled inside a question.
 
-#include "platform/KeyFrameCodec.h"
+#include "base/KeyFrameCodec.h"
 #include "platform/ui/SocketKeyChannel.h"
 #include "support/KeyChannelTesting.h"
 

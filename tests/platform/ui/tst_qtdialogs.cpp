@@ -1,4 +1,4 @@
-#include "platform/WindowFrame.h"
+#include "base/WindowFrame.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtModalRunner.h"
 #include "support/TestFiles.h"

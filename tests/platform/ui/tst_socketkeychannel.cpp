@@ -1,8 +1,8 @@
 // The key-command channel end to end over real sockets: what a receiver gets, when the sender
 // returns, which titles reach which listener, and when no channel is opened at all.
 
+#include "base/KeyFrameCodec.h"
 #include "platform/ChannelFolder.h"
-#include "platform/KeyFrameCodec.h"
 #include "platform/KeyFrameSender.h"
 #include "platform/ui/SocketKeyChannel.h"
 #include "support/KeyChannelTesting.h"

@@ -7,8 +7,8 @@
 // its answer before the next; --pipelined writes all frames on one connection while it reads
 // the answers. Exit status: 0 when every frame was answered, 1 when not, 2 on misuse.
 
+#include "base/KeyFrameCodec.h"
 #include "platform/ChannelFolder.h"
-#include "platform/KeyFrameCodec.h"
 #include "platform/KeyFrameSender.h"
 
 #include <QByteArray>

@@ -1,0 +1,254 @@
+#include "base/ByteSource.h"
+#include "base/PictureFacts.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qev {
+
+namespace {
+
+constexpr int EndOfImage = 0xD9;
+constexpr int StartOfScan = 0xDA;
+constexpr int ExifSegment = 0xE1;
+constexpr int Coefficients = 64;
+// Bytes of one 8 x 8 block of 16-bit coefficients, as the decoder keeps them for a picture
+// coded in several scans.
+constexpr qint64 BlockBytes = Coefficients * 2;
+// More scans than any encoder writes (a progressive picture has about ten): each scan makes
+// the decoder go through every block of its components again.
+constexpr int MaxScans = 256;
+
+bool IsStartOfFrame(int code)
+{
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+bool IsProgressive(int code)
+{
+    return code == 0xC2 || code == 0xC6 || code == 0xCA || code == 0xCE;
+}
+
+// Markers without a segment: the restart markers and TEM.
+bool StandsAlone(int code)
+{
+    return (code >= 0xD0 && code <= 0xD7) || code == 0x01;
+}
+
+struct Component
+{
+    int id = 0;
+    int h = 1;
+    int v = 1;
+    bool scanned = false;
+    // For each coefficient, the lowest bit position a scan has brought it to; 255 before any.
+    std::array<quint8, Coefficients> lowestBit{};
+};
+
+struct Frame
+{
+    bool seen = false;
+    bool progressive = false;
+    int width = 0;
+    int height = 0;
+    std::vector<Component> components;
+};
+
+void ReadFrame(const ByteSource& b, qint64 at, qint64 length, int code, Frame& frame)
+{
+    if (frame.seen || length < 8)
+        return;
+    frame.seen = true;
+    frame.progressive = IsProgressive(code);
+    frame.height = int(b.Be16(at + 3));
+    frame.width = int(b.Be16(at + 5));
+    const int count = b.At(at + 7);
+    for (int i = 0; i < count && 8 + 3 * i + 3 <= length; ++i) {
+        Component c;
+        c.id = b.At(at + 8 + 3 * i);
+        c.h = std::max(1, b.At(at + 9 + 3 * i) >> 4);
+        c.v = std::max(1, b.At(at + 9 + 3 * i) & 0x0F);
+        c.lowestBit.fill(255);
+        frame.components.push_back(c);
+    }
+}
+
+// Notes what a scan brings: the components it codes and, in a progressive picture, the
+// coefficients and the lowest bit it reaches for them.
+void ReadScan(const ByteSource& b, qint64 at, qint64 length, Frame& frame)
+{
+    const int count = length >= 3 ? b.At(at + 2) : 0;
+    if (length < 6 + 2 * count)
+        return;
+    const qint64 tail = at + 3 + 2 * count;
+    const int first = b.At(tail);
+    const int last = std::min(b.At(tail + 1), Coefficients - 1);
+    const int lowBit = b.At(tail + 2) & 0x0F;
+    for (int i = 0; i < count; ++i) {
+        const int id = b.At(at + 3 + 2 * i);
+        for (Component& c : frame.components) {
+            if (c.id != id)
+                continue;
+            c.scanned = true;
+            for (int k = first; k <= last; ++k)
+                c.lowestBit[std::size_t(k)] =
+                    quint8(std::min<int>(c.lowestBit[std::size_t(k)], lowBit));
+        }
+    }
+}
+
+// Whether the scans so far give every component (and in a progressive picture every bit of
+// every coefficient) its data.
+bool ScansComplete(const Frame& frame)
+{
+    return !frame.components.empty() &&
+           std::ranges::all_of(frame.components, [&frame](const Component& c) {
+               return frame.progressive
+                          ? std::ranges::all_of(c.lowestBit, [](quint8 bit) { return bit == 0; })
+                          : c.scanned;
+           });
+}
+
+// The orientation tag (1 to 8) of an Exif segment's first directory, 1 when there is none.
+int ExifOrientation(const ByteSource& b, qint64 at, qint64 length)
+{
+    const QByteArray exif = b.Read(at, std::min<qint64>(length, 64 * 1024));
+    if (!exif.startsWith(QByteArrayView("Exif\0\0", 6)))
+        return 1;
+    const ByteSource tiff(QByteArrayView(exif).sliced(6));
+    if (!tiff.Has(0, 8))
+        return 1;
+    const bool little = tiff.At(0) == 'I';
+    const auto u16 = [&](qint64 p) { return little ? tiff.Le16(p) : tiff.Be16(p); };
+    const auto u32 = [&](qint64 p) { return little ? tiff.Le32(p) : tiff.Be32(p); };
+    const qint64 directory = u32(4);
+    if (!tiff.Has(directory, 2))
+        return 1;
+    const int entries = int(u16(directory));
+    for (int i = 0; i < entries && tiff.Has(directory + 2 + 12 * i, 12); ++i) {
+        const qint64 entry = directory + 2 + 12 * i;
+        if (u16(entry) == 0x0112) {
+            const int value = int(u16(entry + 8));
+            return value >= 1 && value <= 8 ? value : 1;
+        }
+    }
+    return 1;
+}
+
+// Memory the decoder keeps for a picture coded in several scans: every coefficient of every
+// component, in blocks rounded up to the component's sampling factors.
+qint64 CoefficientBytes(const Frame& frame)
+{
+    int maxH = 1;
+    int maxV = 1;
+    for (const Component& c : frame.components) {
+        maxH = std::max(maxH, c.h);
+        maxV = std::max(maxV, c.v);
+    }
+    qint64 total = 0;
+    for (const Component& c : frame.components) {
+        const qint64 across = (qint64(frame.width) * c.h + 8 * maxH - 1) / (8 * maxH);
+        const qint64 down = (qint64(frame.height) * c.v + 8 * maxV - 1) / (8 * maxV);
+        total += (across + c.h - 1) / c.h * c.h * ((down + c.v - 1) / c.v * c.v) * BlockBytes;
+    }
+    return total;
+}
+
+enum class Ending
+{
+    EndMarker,
+    InScanData,
+    Elsewhere
+};
+
+} // namespace
+
+PictureFacts InspectJpeg(const ByteSource& b)
+{
+    PictureFacts facts;
+    facts.format = PictureFormat::Jpeg;
+    Frame frame;
+    int orientation = 1;
+    int scans = 0;
+    Ending ending = Ending::Elsewhere;
+    qint64 at = 2; // after the start-of-image marker
+    while (b.Has(at, 2)) {
+        // A marker: 0xFF, maybe repeated as fill, then its code. Stray bytes before it are
+        // skipped, as the decoder skips them.
+        if (b.At(at) != 0xFF) {
+            at = b.Find(at, 0xFF);
+            if (at < 0)
+                break;
+            continue;
+        }
+        if (b.At(at + 1) == 0xFF) {
+            ++at;
+            continue;
+        }
+        const int code = b.At(at + 1);
+        at += 2;
+        if (code == EndOfImage) {
+            ending = Ending::EndMarker;
+            break;
+        }
+        if (StandsAlone(code))
+            continue;
+        if (!b.Has(at, 2))
+            break;
+        const qint64 length = b.Be16(at);
+        if (length < 2 || !b.Has(at, length))
+            break;
+        if (IsStartOfFrame(code))
+            ReadFrame(b, at, length, code, frame);
+        else if (code == ExifSegment && orientation == 1)
+            orientation = ExifOrientation(b, at + 2, length - 2);
+        else if (code == StartOfScan)
+            ReadScan(b, at, length, frame);
+        at += length;
+        if (code != StartOfScan)
+            continue;
+        ++scans;
+        // Coded data runs up to the next marker: 0xFF followed by neither 0x00 (a stuffed
+        // byte) nor a restart marker.
+        ending = Ending::InScanData;
+        for (at = b.Find(at, 0xFF); at >= 0 && b.Has(at, 2); at = b.Find(at + 1, 0xFF)) {
+            const int next = b.At(at + 1);
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) {
+                ending = Ending::Elsewhere;
+                break;
+            }
+        }
+        if (ending == Ending::InScanData)
+            break;
+    }
+
+    switch (ending) {
+    case Ending::EndMarker:
+        break;
+    case Ending::InScanData:
+        facts.wholeness = ScansComplete(frame) ? Wholeness::LacksEndMarker : Wholeness::CutShort;
+        break;
+    case Ending::Elsewhere:
+        facts.wholeness = Wholeness::CutShort;
+        break;
+    }
+    facts.sized = frame.seen && frame.width > 0 && frame.height > 0 && !frame.components.empty();
+    if (!facts.sized)
+        return facts;
+    // Orientations 5 to 8 turn the picture a quarter round.
+    facts.size =
+        orientation >= 5 ? QSize(frame.height, frame.width) : QSize(frame.width, frame.height);
+    const int bits = frame.components.size() == 1 ? 8 : 32;
+    facts.decodedBits = bits;
+    const qint64 picture = PixelBytes(frame.width, frame.height, bits);
+    const qint64 coefficients = frame.progressive || scans > 1 ? CoefficientBytes(frame) : 0;
+    facts.excessData = scans > MaxScans;
+    // The stages hold at most: the coefficients with the picture, the picture and its turned
+    // copy, the picture and its 32-bit form.
+    facts.decodeBytes = std::max({picture + coefficients, orientation > 1 ? 2 * picture : 0,
+                                  picture + ConversionBytes(frame.width, frame.height, bits)});
+    return facts;
+}
+
+} // namespace qev

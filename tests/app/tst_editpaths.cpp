@@ -190,9 +190,9 @@ private slots:
         QTest::newRow("open") << Step([](Fixture& f) {
             SavePictureFile(Filled({96, 64}, Qt::green),
                             f.folders.Home() + QStringLiteral("/地図_Data/green.bmp"));
-            f.editor->Files().ShowFilePanel(10);
+            f.editor->Files().Show(FilePanelModel::Mode::Open);
             f.editor->Files().SetTextAlb(QStringLiteral("green.bmp"));
-            f.editor->Files().LoadMapFile();
+            f.editor->Files().Open();
         });
         QTest::newRow("size change")
             << Step([](Fixture& f) { f.Canvas().SetSizeText(0, QStringLiteral("14")); });

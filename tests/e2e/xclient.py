@@ -281,8 +281,11 @@ class ClipboardManager:
             if self.kept and not self.owning and \
                     self.d.get_selection_owner(self.atom("CLIPBOARD")) == X.NONE:
                 self.window.set_selection_owner(self.atom("CLIPBOARD"), X.CurrentTime)
-                self.owning = True
-                self.recorder.write(kind="owner")
+                # Recorded only once the server has the request: until a round trip sends it,
+                # it waits in the client's buffer and the clipboard still has no owner.
+                self.owning = self.d.get_selection_owner(self.atom("CLIPBOARD")) == self.window
+                if self.owning:
+                    self.recorder.write(kind="owner")
             try:
                 select.select([self.d.fileno()], [], [], 0.05)
             except InterruptedError:

@@ -11,6 +11,7 @@
 #include "link/KeyCommand.h"
 #include "link/MessageHook.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyChannel.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

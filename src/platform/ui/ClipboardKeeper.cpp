@@ -51,8 +51,8 @@ bool HandClipboardToManager(std::chrono::milliseconds quiet, std::chrono::millis
         return false;
     // The request goes out on a connection of its own, so that the manager's answer comes to
     // this function while Qt's connection serves the manager's requests for the content.
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> guard(c, &xcb_disconnect);
+    const xcb::Connection connection = xcb::Connect();
+    xcb_connection_t* c = connection.get();
     if (xcb_connection_has_error(c))
         return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

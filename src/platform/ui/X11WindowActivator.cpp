@@ -61,8 +61,8 @@ bool X11WindowActivator::Activate(const QString& title)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> guard(c, &xcb_disconnect);
+    const xcb::Connection connection = xcb::Connect();
+    xcb_connection_t* c = connection.get();
     if (xcb_connection_has_error(c))
         return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

@@ -16,6 +16,14 @@ struct FreeDeleter
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
+// A connection of its own to the display that DISPLAY names, closed when it goes; check
+// xcb_connection_has_error before use.
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+inline Connection Connect()
+{
+    return Connection(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+}
+
 // The atom of that name, created when missing; XCB_ATOM_NONE when the server does not answer.
 inline xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {

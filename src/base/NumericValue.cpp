@@ -1,5 +1,7 @@
 #include "base/NumericValue.h"
 
+#include "base/TextWidth.h"
+
 #include <QByteArray>
 
 #include <locale.h>
@@ -82,6 +84,11 @@ double NumericValue(QStringView text)
     if (number.isEmpty())
         return 0.0;
     return strtod_l(number.constData(), nullptr, CLocale());
+}
+
+double FieldValue(QStringView text)
+{
+    return NumericValue(Narrow(text.toString()));
 }
 
 } // namespace qev

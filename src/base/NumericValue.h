@@ -12,4 +12,9 @@ namespace qev {
 // an infinite value, which every caller's range check then refuses.
 double NumericValue(QStringView text);
 
+// The number typed into a numeric field of a window (map size, copies, print offsets): as
+// NumericValue, with full-width digits, signs, points and blanks, which a user types with the
+// input method on, read as their half-width forms ("２０" is 20).
+double FieldValue(QStringView text);
+
 } // namespace qev

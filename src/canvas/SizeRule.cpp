@@ -10,8 +10,8 @@ namespace qev {
 
 std::optional<QSize> MapSizeFromFields(QStringView widthText, QStringView heightText)
 {
-    const double w = NumericValue(widthText);
-    const double h = NumericValue(heightText);
+    const double w = FieldValue(widthText);
+    const double h = FieldValue(heightText);
     if (!(w >= MinMapColumns && w <= MaxMapColumns && h >= MinMapRows && h <= MaxMapRows))
         return std::nullopt;
     return QSize(RoundToInt(w), RoundToInt(h));

@@ -158,8 +158,9 @@ void FilePanelModel::Delete()
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path || !NormalFileExists(*path))
         return;
+    // Deleting cannot be undone: Enter keeps the file.
     if (!Ask(m_context.dialogs, name + QStringLiteral(" を削除しますか？"), QStringLiteral("削除"),
-             AnswerYes, MessageIcon::Warning))
+             AnswerNo, MessageIcon::Warning))
         return;
     // Failures are not told: the list shows what is left.
     RemoveFile(*path);

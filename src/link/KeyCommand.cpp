@@ -3,6 +3,8 @@
 #include "base/NumericValue.h"
 #include "base/Rounding.h"
 
+#include <QRegularExpression>
+
 namespace qev {
 
 std::optional<KeyCommand> ParseKeyCommand(const QString& text)
@@ -16,6 +18,12 @@ std::optional<KeyCommand> ParseKeyCommand(const QString& text)
     if (!key || !shift)
         return std::nullopt;
     return KeyCommand{*key, *shift};
+}
+
+bool IsPlainKeyCommand(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?[0-9]+_[+-]?[0-9]+$"));
+    return plain.match(text).hasMatch() && ParseKeyCommand(text).has_value();
 }
 
 QByteArray KeyCommandBytes(const QString& text)

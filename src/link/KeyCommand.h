@@ -20,6 +20,11 @@ struct KeyCommand
 // Nothing for a text without "_" or with a number outside 16 bits.
 std::optional<KeyCommand> ParseKeyCommand(const QString& text);
 
+// Whether the text is a key command written plainly: two whole numbers (digits with an optional
+// sign) joined by "_", each within 16 bits. Other texts are ignored or read leniently by the
+// receiving window ("39_0.5" acts as 39_0), which a sender may want to hear of.
+bool IsPlainKeyCommand(const QString& text);
+
 // The bytes a key command travels as: the text in UTF-8 followed by one NUL byte.
 QByteArray KeyCommandBytes(const QString& text);
 

@@ -6,15 +6,29 @@
 
 namespace qev {
 
+namespace {
+const QString EmptyMailbox = QStringLiteral("SEND");
+}
+
 MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs, KeyHandler keyHandler)
-    : m_channel(channel), m_dialogs(dialogs), m_keyHandler(std::move(keyHandler))
+    : m_channel(channel), m_dialogs(dialogs), m_keyHandler(std::move(keyHandler)),
+      m_labelSend(EmptyMailbox)
 {}
 
 bool MessageHook::HookWindow(const QString& title)
 {
     m_hooked = m_channel.Listen(
-        title, [this](const KeyFrame& frame) { Dispatch(KeyCommandText(frame.bytes)); });
+        title, [this](const KeyFrame& frame) { Receive(KeyCommandText(frame.bytes)); });
     return m_hooked;
+}
+
+void MessageHook::Receive(const QString& text)
+{
+    if (text == m_labelSend)
+        return;
+    m_labelSend = text;
+    Dispatch(text);
+    m_labelSend = EmptyMailbox;
 }
 
 void MessageHook::Dispatch(const QString& text)

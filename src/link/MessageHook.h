@@ -25,14 +25,22 @@ public:
     // Closes the channel; says so in a message box when that fails.
     void UnhookWindow();
 
+    // The mailbox: the text of the command being carried out, "SEND" between commands.
+    const QString& LabelSEND() const { return m_labelSend; }
+
 private:
-    // Every command is handled, in the order the frames arrive, also one equal to the command
-    // before it and one that arrives while an earlier one waits on a question.
+    // Puts a received text into the mailbox, carries it out and empties the mailbox again.
+    // Commands are handled in the order the frames arrive, also one equal to the command before
+    // it and one that arrives while an earlier one waits on a question; but writing the text
+    // that the mailbox already holds changes nothing, so a command equal to the one still being
+    // carried out (its question open) is not carried out a second time inside it.
+    void Receive(const QString& text);
     void Dispatch(const QString& text);
 
     KeyChannel& m_channel;
     Dialogs& m_dialogs;
     KeyHandler m_keyHandler;
+    QString m_labelSend;
     bool m_hooked = false;
 };
 

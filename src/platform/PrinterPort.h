@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ enum class PrintOutcome
     PrinterStopped, // it has the job, but the printer is stopped and keeps it waiting
     PrinterGone,    // the printer does not exist (any more)
     Refused,        // the printer's queue does not take jobs
+    OffPaper,       // not sent: the map would lie wholly outside the printable area
     Failed          // the job could not be made or handed over for another reason
 };
 
@@ -59,8 +61,9 @@ public:
     // Opens the set-up dialog of the printer with that name, modally; what is changed there
     // belongs to the printer.
     virtual void ShowPrinterSetup(const QString& name) = 0;
-    // Width of the current printer's printable area in millimetres, in its present orientation.
-    virtual double PrintableWidthMm() = 0;
+    // Size of the current printer's printable area in millimetres, in its present orientation;
+    // empty when there is no current printer.
+    virtual QSizeF PrintableSizeMm() = 0;
     virtual void SetOrientation(PageOrientation orientation) = 0;
     // Prints the job on the current printer as one document and says how that went.
     virtual PrintResult Print(const PrintJob& job) = 0;

@@ -21,7 +21,7 @@ QString WithinRange(double value)
 
 double ValueOf(const QString& text)
 {
-    return NumericValue(Narrow(text));
+    return FieldValue(text);
 }
 
 } // namespace

@@ -32,10 +32,13 @@ void PrintAction::Run()
     // A dialog hidden without a choice (never, in practice) does not stop the job.
     if (m_dialog->Choice() == PrintChoice::Cancel)
         return;
-    // With no printer at all the dialog has said so already.
+    // With no printer at all there is nothing to print on; the user who pressed 印刷開始 anyway
+    // hears why nothing comes out.
     const QString chosen = m_dialog->SelectedName();
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
+        m_context.dialogs.MessageBox(NoPrinterMessage());
         return;
+    }
     // A chosen printer that could not be made current has gone meanwhile: the job is not
     // sent to the printer that was current before.
     const PrintResult result =

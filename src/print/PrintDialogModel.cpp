@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/PrinterPort.h"
 #include "print/CopiesRule.h"
+#include "print/PrintProblem.h"
 
 #include <QFileInfo>
 
@@ -21,10 +22,7 @@ void PrintDialogModel::Load()
     if (m_printers.isEmpty()) {
         m_selected = -1;
         emit PrintersChanged();
-        Warn(m_context.dialogs,
-             QStringLiteral(
-                 "プリンタが接続されていないか、プリンタドライバがインストールされていません"),
-             QStringLiteral("印刷"), MessageIcon::Error);
+        m_context.dialogs.MessageBox(NoPrinterMessage());
         return;
     }
     // Without a current printer that the list knows, the first printer is proposed.
@@ -56,7 +54,9 @@ void PrintDialogModel::Choose(int index)
 void PrintDialogModel::OpenProperties()
 {
     const QString name = SelectedName();
-    if (!name.isEmpty())
+    if (name.isEmpty())
+        m_context.dialogs.MessageBox(NoPrinterMessage());
+    else
         m_context.printer.ShowPrinterSetup(name);
 }
 

@@ -51,7 +51,7 @@ public:
     QString SelectedName() const;
     // The user picks a printer from the list: it is selected and remembered for later runs.
     void Choose(int index);
-    // Opens the set-up dialog of the selected printer.
+    // Opens the set-up dialog of the selected printer; without any printer, says so.
     void OpenProperties();
 
     QString CopiesText() const { return m_copies; }

@@ -35,11 +35,22 @@ std::optional<MessageRequest> PrintProblemMessage(const PrintResult& result, con
                                       "印刷できませんでした。")
                            .arg(printer),
                        result.reason, MessageIcon::Error);
+    case PrintOutcome::OffPaper:
+        return Message(QStringLiteral("地図が用紙の印刷できる範囲から外れてしまうため、印刷しません"
+                                      "でした。設定の「印刷位置調節(mm)」の値を見直してください。"),
+                       result.reason, MessageIcon::Warning);
     case PrintOutcome::Failed:
         break;
     }
     return Message(QStringLiteral("プリンタ「%1」で印刷できませんでした。").arg(printer),
                    result.reason, MessageIcon::Error);
+}
+
+MessageRequest NoPrinterMessage()
+{
+    return OkMessage(
+        QStringLiteral("プリンタが接続されていないか、プリンタドライバがインストールされていません"),
+        QStringLiteral("印刷"), MessageIcon::Error);
 }
 
 MessageRequest PrintingUnavailableMessage(const QString& reason)

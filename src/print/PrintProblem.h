@@ -14,6 +14,9 @@ namespace qev {
 std::optional<MessageRequest> PrintProblemMessage(const PrintResult& result,
                                                   const QString& printer);
 
+// The message box that tells that there is no printer to print on.
+MessageRequest NoPrinterMessage();
+
 // The message box that tells that nothing can be printed because the printing support itself
 // (the printing module in the program folder) is missing or broken, with the reason the system
 // gave, which names the module's file.

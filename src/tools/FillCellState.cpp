@@ -72,8 +72,11 @@ std::optional<FillChoice> FillCellState::Run()
 {
     if (!m_showModal)
         return std::nullopt;
+    // Each showing answers for itself: one that ends without OK (the window hidden at exit, or
+    // by any other way than its buttons) paints nothing, whatever an earlier showing answered.
+    m_answer = FillAnswer::None;
     m_showModal();
-    if (m_answer == FillAnswer::Cancel)
+    if (m_answer != FillAnswer::Ok)
         return std::nullopt;
     return m_choice;
 }

@@ -80,9 +80,9 @@ public:
     // The window that shows this state, shown modally until it hides itself; set by the window
     // when it is created.
     void AttachWindow(std::function<void()> showModal) { m_showModal = std::move(showModal); }
-    // Shows the dialog and returns the choice when it left a cell to paint in the scratch
-    // picture: unless it was cancelled (a dialog hidden without an answer keeps the last one).
-    // Without a window there is nothing to paint.
+    // Shows the dialog and returns the choice when it was closed with OK, which left a cell to
+    // paint in the scratch picture; nothing after Cancel, a close request or a showing that
+    // ended without an answer. Without a window there is nothing to paint.
     std::optional<FillChoice> Run();
 
 signals:

@@ -38,7 +38,8 @@ private slots:
                               << "10" << QSize();
         QTest::newRow("small exponent") << "3e1"
                                         << "10" << QSize(30, 10);
-        QTest::newRow("full-width digits") << QStringLiteral("１２") << "10" << QSize();
+        QTest::newRow("full-width digits, typed with the input method on")
+            << QStringLiteral("２０") << QStringLiteral("１２") << QSize(20, 12);
         QTest::newRow("blank inside") << "1 2"
                                       << "1 0" << QSize(12, 10);
         QTest::newRow("fraction below range") << ".5"

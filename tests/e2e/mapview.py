@@ -131,6 +131,34 @@ def palette_strip_of(shot, height):
     return shot.crop((left, top, left + 192, top + height))
 
 
+def wait_for_palette_scroll(editor, scroll, page=0):
+    """Waits until the palette shows sheet page `page` over the tool sheet scrolled by
+    `scroll` cells, so that a click computed for that position lands on the cell meant: the
+    wheel's notches reach the editor one by one, and the palette can still stand where an
+    earlier notch left it (or not have moved at all) when the screen is first read. The
+    selection marker may lie on any one cell of the page."""
+    sheet = load_sheet("amapiconA%d.bmp" % page, editor.program)
+    tools = load_sheet("amapiconB0.bmp", editor.program)
+    page_rows = sheet_cells(sheet)[1]
+    strip = Image.new("RGB", (sheet.width, sheet.height + tools.height), WHITE)
+    strip.paste(sheet, (0, 0))
+    strip.paste(tools, (0, sheet.height))
+    top = CELL * scroll
+    height = min(PALETTE_FRAME[3], strip.height - top)
+    expected = strip.crop((0, top, strip.width, top + height))
+    cells = [(CELL * col, CELL * row, CELL * col + CELL, min(CELL * row + CELL, height))
+             for row in range((height + CELL - 1) // CELL) for col in range(strip.width // CELL)]
+
+    def shown(shot):
+        actual = palette_strip_of(shot, height)
+        differing = [box for box in cells
+                     if actual.crop(box).tobytes() != expected.crop(box).tobytes()]
+        # The marker lies only on the page, never on the tool sheet.
+        return len(differing) <= 1 and all(scroll + box[1] // CELL < page_rows
+                                           for box in differing)
+    editor.wait_for_screen(shown, what="the palette scrolled to row %d" % scroll)
+
+
 # --- the map --------------------------------------------------------------------------------
 
 class MapModel:
@@ -302,6 +330,7 @@ class Composer:
         if self.scroll != value:
             self.editor.wheel(100, 200, (value - self.scroll) // 5)
             self.scroll = value
+            wait_for_palette_scroll(self.editor, value, self.page)
 
     def tile(self, page, col, row, cells):
         """Clicks tile (col, row) of a sheet page with the cursor in each of the cells."""

@@ -183,7 +183,8 @@ class FilePanelTest(harness.EditorTestCase):
             self.assertEqual(read_picture(data_path(editor, "wide again")).tobytes(),
                              wide.tobytes())
 
-            # Deleting asks, keeps the panel open and empties the companion folder.
+            # Deleting asks, with No as the answer Enter gives; Yes keeps the panel open and
+            # empties the companion folder.
             companion = data_path(editor, "p100.bmp.files")
             os.makedirs(os.path.join(companion, "sub"))
             for name in ("a.png", "b", os.path.join("sub", "c")):
@@ -193,6 +194,9 @@ class FilePanelTest(harness.EditorTestCase):
             type_name(editor, "p100.bmp")
             editor.click(*DELETE_BUTTON)
             answer_box(editor, "削除", "Return")
+            self.assertTrue(os.path.exists(data_path(editor, "p100.bmp")), "Enter deleted")
+            editor.click(*DELETE_BUTTON)
+            answer_box(editor, "削除", "y")
             harness.wait_until(lambda: not os.path.exists(data_path(editor, "p100.bmp")),
                                what="the file deleted")
             self.assertEqual(os.listdir(companion), ["sub"])
@@ -422,10 +426,14 @@ class FileSystemTest(harness.EditorTestCase):
 
 def write_recorder(path, record):
     """A stand-in program that appends its name and arguments to `record`, one line per
-    start, and the signals it was started with ignored or blocked to `record`.signals."""
+    start, and the signals it was started with ignored or blocked to `record`.signals.
+
+    The masks are read by the process the editor started itself, through exec: a shell that
+    starts grep as a child blocks every signal around its own vfork, and the child can read
+    that passing mask instead of the one the shell was started with."""
     with open(path, "w") as script:
         script.write("#!/bin/sh\nprintf '%%s %%s\\n' \"$(basename \"$0\")\" \"$*\" >> '%s'\n"
-                     "grep -E '^Sig(Ign|Blk):' /proc/$$/status >> '%s.signals'\n"
+                     "exec grep -E '^Sig(Ign|Blk):' /proc/self/status >> '%s.signals'\n"
                      % (record, record))
     os.chmod(path, 0o755)
 

@@ -147,6 +147,24 @@ class KeyCommandTest(harness.EditorTestCase):
             model.place(2, 3, paste_picture())
             mv.wait_for_map(editor, model, (3, 3), "typed Shift+F12 answered Yes")
 
+    def test_the_paste_command_inside_its_own_question_is_not_carried_out_again(self):
+        model = mv.MapModel(12, 10)
+        with self.editor(prepare=prepare_paste_files) as editor:
+            self.go_to(editor, model, 4, 2)
+            first = editor.send_key_command("123_1", wait=False)
+            harness.wait_until(
+                lambda: [w for w in editor.find_windows(harness.CAPTION) if w != editor.window],
+                timeout=10, what="the question before the paste")
+            # A second sender of the very same command has its answer at once, and no second
+            # question opens inside the first.
+            send(self, editor, "123_1")
+            self.assertEqual(len(editor.find_windows(harness.CAPTION)), 2,
+                             "a second question opened")
+            self.answer_question(editor, "alt+n")
+            self.assertEqual(first.wait(10), 0)
+            self.assertEqual(editor.find_windows(harness.CAPTION), [editor.window])
+            mv.wait_for_map(editor, model, (4, 2), "the paste answered No")
+
     def test_wrong_title_or_use_reaches_nothing(self):
         sender = os.path.join(harness.bin_dir(), "qesendkey")
         cases = [

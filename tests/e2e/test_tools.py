@@ -48,7 +48,7 @@ class Session:
     def __init__(self, editor):
         self.editor = editor
         editor.wheel(100, 300, 3)
-        editor.wait_settled()
+        mv.wait_for_palette_scroll(editor, PALETTE_SCROLL)
 
     def windows(self):
         result = self.editor.run(["xdotool", "search", "--onlyvisible", "--name", "."],

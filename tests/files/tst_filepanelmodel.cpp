@@ -454,6 +454,8 @@ private slots:
         f.Delete(QStringLiteral("plan"));
         CompareBox(f.dialogs.LastMessage(), QStringLiteral("plan を削除しますか？"),
                    QStringLiteral("削除"), MessageButtons::YesNo);
+        // Enter does not delete for good.
+        QCOMPARE(f.dialogs.LastMessage().defaultAnswer, AnswerNo);
         const bool yes = answer == AnswerYes;
         QCOMPARE(f.Entries(), yes ? (QStringList{"plan.files", "planb"})
                                   : (QStringList{"plan", "plan.files", "planb"}));

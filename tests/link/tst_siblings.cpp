@@ -221,6 +221,32 @@ private slots:
         for (const char* text : {"38_0", "38_0", "SEND", "junk", "38_0", "40_1"})
             f.fakes.keyChannel.Deliver(QByteArray(text));
         QCOMPARE(keys, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {38, 0}, {38, 0}, {40, 1}}));
+        QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
+    }
+
+    // A command byte for byte equal to the one still being carried out (its question open) is
+    // not carried out again inside it; another command is. Once they end the mailbox is empty.
+    void HookLeavesTheCommandInHandAlone()
+    {
+        Fixture f;
+        QList<QPair<int, int>> keys;
+        const QByteArray paste("123_1\0", 6);
+        QList<QString> mailbox;
+        MessageHook* hookPointer = nullptr;
+        MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs, [&](int key, int shift) {
+            keys.append({key, shift});
+            mailbox.append(hookPointer->LabelSEND());
+            if (keys.size() == 1) {
+                f.fakes.keyChannel.Deliver(paste);
+                f.fakes.keyChannel.Deliver(QByteArray("38_0\0", 5));
+            }
+        });
+        hookPointer = &hook;
+        QVERIFY(hook.HookWindow(QStringLiteral("Title")));
+        f.fakes.keyChannel.Deliver(paste);
+        QCOMPARE(keys, (QList<QPair<int, int>>{{123, 1}, {38, 0}}));
+        QCOMPARE(mailbox, (QList<QString>{QString::fromUtf8(paste), QString::fromUtf8("38_0\0", 5)}));
+        QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
     }
 };
 

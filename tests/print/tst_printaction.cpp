@@ -93,9 +93,10 @@ private slots:
         QTest::newRow("fractions") << "2.5"
                                    << "0.5"
                                    << "1.25" << 2 << QPointF(1.25, 0.5);
-        QTest::newRow("full-width offsets count as 0") << "１２"
-                                                       << "１０"
-                                                       << "－５" << 12 << QPointF(0, 0);
+        QTest::newRow("full-width digits as typed with the input method on")
+            << "１２"
+            << "１０"
+            << "－５" << 12 << QPointF(-5, 10);
         QTest::newRow("empty offsets") << "1"
                                        << ""
                                        << "" << 1 << QPointF(0, 0);
@@ -105,9 +106,6 @@ private slots:
         QTest::newRow("never more than 999 pages") << "1e9"
                                                    << "0"
                                                    << "0" << 999 << QPointF(0, 0);
-        QTest::newRow("offsets beyond any paper") << "1"
-                                                  << "1e999"
-                                                  << "-1e99" << 1 << QPointF(-10000, 10000);
     }
     void PrintsOnePagePerCopyAtTheOffsets()
     {
@@ -165,16 +163,71 @@ private slots:
         }
     }
 
-    void WithoutAPrinterNothingMoreIsSaid()
+    // Without any printer the dialog says so when it loads, and 印刷開始 says so again
+    // instead of printing nothing without a word; cancelling says nothing more.
+    void WithoutAPrinterPrintingSaysWhyNothingComesOut()
     {
         Fixture f;
         f.printer.printers.clear();
         f.printer.current.clear();
-        f.dialogs.QueueAnswer(AnswerOk);
+        for (int answer = 0; answer < 3; ++answer)
+            f.dialogs.QueueAnswer(AnswerOk);
         f.Print(PrintChoice::Print);
-        f.Print(PrintChoice::Print); // loaded once: the message is not repeated
-        QCOMPARE(f.dialogs.Count(), 1);
+        QCOMPARE(f.dialogs.Count(), 2);
+        f.Print(PrintChoice::Print); // loaded once: only the print is answered
+        QCOMPARE(f.dialogs.Count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.dialogs.AskedBoxes().at(i).message.text,
+                     QStringLiteral(
+                         "プリンタが接続されていないか、プリンタドライバがインストールされていません"));
+        f.Print(PrintChoice::Cancel);
+        QCOMPARE(f.dialogs.Count(), 3);
         QVERIFY(f.printer.printed.isEmpty());
+    }
+
+    // A map that the offsets push wholly off the printable area (287 x 200 mm here, landscape)
+    // is not sent
+    // as blank pages: the user is told, with the offsets as they were read. A map still partly
+    // on the paper prints, cut off.
+    void AMapOffThePaperIsToldNotPrinted_data()
+    {
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("across");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("five typed digits of 1234567x") << "12345"
+                                                       << "0" << false << "下へ(+) 12345 mm";
+        QTest::newRow("beyond any paper") << "1e999"
+                                          << "-1e99" << false << "左へ(-)右へ(+) -1000000 mm";
+        QTest::newRow("left of the paper") << "0"
+                                           << "-101.7" << false << "-101.7 mm";
+        QTest::newRow("below the paper") << "200"
+                                         << "0" << false << "縦 200 mm";
+        QTest::newRow("one pixel still on the paper") << "0"
+                                                      << "-101.5" << true << "";
+        QTest::newRow("partly below and right") << "150"
+                                                << "250" << true << "";
+    }
+    void AMapOffThePaperIsToldNotPrinted()
+    {
+        QFETCH(QString, down);
+        QFETCH(QString, across);
+        QFETCH(bool, printed);
+        QFETCH(QString, says);
+        Fixture f; // 12 x 10 cells: 101.6 x 84.7 mm
+        f.offsets.SetText(0, down);
+        f.offsets.SetText(1, across);
+        f.dialogs.QueueAnswer(AnswerOk);
+        f.Print();
+        QCOMPARE(f.printer.printed.size(), printed ? 1 : 0);
+        QCOMPARE(f.dialogs.Count(), printed ? 0 : 1);
+        if (!printed) {
+            const MessageRequest& message = f.dialogs.LastMessage();
+            QCOMPARE(message.icon, MessageIcon::Warning);
+            QVERIFY2(message.text.contains(QStringLiteral("印刷位置調節")) &&
+                         message.text.contains(says),
+                     qPrintable(message.text));
+        }
     }
 
     // A job that does not print as asked is told, with the printer and the system's reason;

@@ -91,7 +91,7 @@ private slots:
         f.dialogs.QueueAnswer(AnswerOk);
         f.model.Load();
         QCOMPARE(f.dialogs.Count(), 1);
-        const MessageRequest& box = f.dialogs.LastMessage();
+        const MessageRequest box = f.dialogs.LastMessage();
         QCOMPARE(box.text,
                  QStringLiteral(
                      "プリンタが接続されていないか、プリンタドライバがインストールされていません"));
@@ -100,7 +100,11 @@ private slots:
         QCOMPARE(box.buttons, MessageButtons::Ok);
         QVERIFY(f.model.Printers().isEmpty());
         QCOMPARE(f.model.Selected(), -1);
+        // プロパティ has no printer to show: it says so again.
+        f.dialogs.QueueAnswer(AnswerOk);
         f.model.OpenProperties();
+        QCOMPARE(f.dialogs.Count(), 2);
+        QCOMPARE(f.dialogs.LastMessage().text, box.text);
         f.model.Close(PrintChoice::Print);
         QVERIFY(f.model.Choice() == PrintChoice::Print);
         QVERIFY(f.printer.setupShownFor.isEmpty());

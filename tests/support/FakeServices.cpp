@@ -70,9 +70,9 @@ bool FakePrinterPort::SelectPrinter(const QString& name)
     return true;
 }
 
-double FakePrinterPort::PrintableWidthMm()
+QSizeF FakePrinterPort::PrintableSizeMm()
 {
-    return orientation == PageOrientation::Portrait ? portraitWidthMm : landscapeWidthMm;
+    return orientation == PageOrientation::Portrait ? portraitSizeMm : portraitSizeMm.transposed();
 }
 
 PrintResult FakePrinterPort::Print(const PrintJob& job)

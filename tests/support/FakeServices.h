@@ -109,7 +109,7 @@ public:
     QString CurrentPrinter() override { return current; }
     bool SelectPrinter(const QString& name) override;
     void ShowPrinterSetup(const QString& name) override { setupShownFor.append(name); }
-    double PrintableWidthMm() override;
+    QSizeF PrintableSizeMm() override;
     void SetOrientation(PageOrientation value) override { orientation = value; }
     // A job on an existing printer is recorded as printed unless `result` says otherwise.
     PrintResult Print(const PrintJob& job) override;
@@ -118,8 +118,8 @@ public:
     QStringList printers;
     QString current;
     PageOrientation orientation = PageOrientation::Portrait;
-    double portraitWidthMm = 200;
-    double landscapeWidthMm = 287;
+    // The printable area in portrait; landscape turns it.
+    QSizeF portraitSizeMm{200, 287};
     PrintResult result{PrintOutcome::Printed, {}};
     QStringList setupShownFor;
     QList<Printed> printed;

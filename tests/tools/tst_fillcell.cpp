@@ -49,7 +49,8 @@ struct Fixture
         canvas.LoadMap(Patterned({384, 320}, 4));
         state.AttachWindow([this] {
             ++shown;
-            answer ? state.Ok() : state.Cancel();
+            if (answer)
+                *answer ? state.Ok() : state.Cancel();
         });
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }
@@ -59,7 +60,7 @@ struct Fixture
     StampFont stampFont;
     FillCellState state{canvas.Picture2(), dialogs};
     ToolCells cells{{canvas, dialogs, stampFont, state, QString()}};
-    bool answer = true; // OK
+    std::optional<bool> answer = true; // OK; false Cancel; nothing: hidden without an answer
     int shown = 0;
 };
 
@@ -169,6 +170,24 @@ private slots:
         f.cells.ApplyFillCell();
         QCOMPARE(f.Map().copy(0, 0, 32, 32), Cell(32, 2, 4, Yellow, Grey));
         QCOMPARE(f.shown, 2);
+    }
+
+    // A showing that ends without an answer (hidden at exit, say) paints nothing, whatever the
+    // showing before it answered.
+    void AShowingWithoutAnAnswerNeverRepeatsTheLastFill()
+    {
+        Fixture f;
+        f.cells.ApplyFillCell();
+        QVERIFY(f.state.LastAnswer() == FillAnswer::Ok);
+        f.canvas.SetCursorPos({96, 32});
+        const QImage before = f.Map();
+        const QImage snapshot = f.canvas.PictureUndo().TakeImage();
+        f.answer.reset();
+        f.cells.ApplyFillCell();
+        QCOMPARE(f.shown, 2);
+        QVERIFY(f.state.LastAnswer() == FillAnswer::None);
+        QCOMPARE(f.Map(), before);
+        QCOMPARE(f.canvas.PictureUndo().TakeImage(), snapshot);
     }
 
     void NothingHappensWithoutAWindow()

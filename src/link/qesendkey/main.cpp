@@ -25,6 +25,7 @@ const char* const Usage =
     "Sends the key command TEXT (key code, \"_\", shift state; for example 38_0 for the Up\n"
     "arrow or 123_1 for Shift+F12) to the window whose title is exactly TITLE, and waits\n"
     "until the window has carried it out, including any question the command asks.\n"
+    "A TEXT that is not two whole numbers joined by \"_\" is sent with a warning.\n"
     "\n"
     "  --timeout SECONDS  give up when no answer has come after SECONDS; 0 or no option:\n"
     "                     wait as long as it takes\n"
@@ -83,6 +84,13 @@ int main(int argc, char* argv[])
     const qev::KeyFrame frame{0, qev::KeyCommandBytes(positional[1])};
     if (quint64(frame.bytes.size()) > qev::MaxFrameBytes)
         return Misused("TEXT is too long");
+    // Sent all the same, as the window may have its own use for it; a script learns of a typo.
+    if (!qev::IsPlainKeyCommand(positional[1]))
+        std::fprintf(stderr,
+                     "qesendkey: \"%s\" is not a key command (two whole numbers joined by \"_\", "
+                     "each from -32768 to 32767, such as 38_0); the window ignores it or reads it "
+                     "differently\n",
+                     positional[1].toLocal8Bit().constData());
     switch (qev::SendKeyFrame(positional[0], frame, timeoutMs)) {
     case qev::SendResult::Delivered:
         return Delivered;

@@ -1,5 +1,6 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "base/LineBreaks.h"
 #include "base/WindowFrame.h"
 #include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
@@ -7,10 +8,13 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace qev {
 
@@ -62,12 +66,32 @@ QStringList NameFilters(const QString& filter)
     return filters;
 }
 
-// A message box whose title bar shows its whole title: Qt sizes the box to its text when it is
-// shown, which can leave a long title cut short.
+// The widest line of a message box's text, in pixels. Qt wraps a text that would make the box
+// wider than half the screen (500 pixels at most, icon and margins included) anywhere a line
+// may break, which can split a Japanese word ("…いませ／ん"); lines kept under this width are
+// broken by the program where Japanese text reads well instead.
+int MessageLineWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int half = screen ? screen->availableGeometry().width() / 2 : 1000;
+    return std::min(half, 500) - 120;
+}
+
+// A message box whose title bar shows its whole title (Qt sizes the box to its text when it is
+// shown, which can leave a long title cut short), and whose long lines break where Japanese
+// text may break.
 class TitledMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    TitledMessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(icon, title, QString(), QMessageBox::NoButton, parent, DialogFlags)
+    {
+        setTextFormat(Qt::PlainText);
+        const QFontMetrics metrics(font());
+        setText(BreakLines(text, MessageLineWidth(), [&metrics](QStringView piece) {
+            return metrics.horizontalAdvance(piece.toString());
+        }));
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -83,8 +107,7 @@ protected:
 
 Answer QtDialogs::MessageBox(const MessageRequest& request)
 {
-    TitledMessageBox box(IconOf(request.icon), request.title, request.text, QMessageBox::NoButton,
-                         m_parent, DialogFlags);
+    TitledMessageBox box(IconOf(request.icon), request.title, request.text, m_parent);
     struct Choice
     {
         Answer answer;

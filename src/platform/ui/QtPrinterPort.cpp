@@ -58,10 +58,10 @@ void QtPrinterPort::ShowPrinterSetup(const QString& name)
     }
 }
 
-double QtPrinterPort::PrintableWidthMm()
+QSizeF QtPrinterPort::PrintableSizeMm()
 {
     PrinterPort* port = Module();
-    return port ? port->PrintableWidthMm() : 0;
+    return port ? port->PrintableSizeMm() : QSizeF();
 }
 
 void QtPrinterPort::SetOrientation(PageOrientation orientation)

@@ -23,7 +23,7 @@ public:
     QString CurrentPrinter() override;
     bool SelectPrinter(const QString& name) override;
     void ShowPrinterSetup(const QString& name) override;
-    double PrintableWidthMm() override;
+    QSizeF PrintableSizeMm() override;
     void SetOrientation(PageOrientation orientation) override;
     PrintResult Print(const PrintJob& job) override;
 

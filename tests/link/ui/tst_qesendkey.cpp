@@ -156,6 +156,10 @@ private slots:
             << QStringList{Title, "-1_0"} << 0 << 1 << QByteArray();
         QTest::newRow("title after --")
             << QStringList{"--", "--odd", "38_0"} << 0 << 1 << QByteArray();
+        // Texts the window ignores or reads leniently are sent, and the sender is told.
+        for (const char* text : {"abc", "39", "", "39_0.5", "70000_0", " 38_0"})
+            QTest::newRow(qPrintable(QStringLiteral("not a key command: \"%1\"").arg(text)))
+                << QStringList{Title, text} << 0 << 1 << QByteArray("is not a key command");
     }
     void ExitStatus()
     {
@@ -173,6 +177,8 @@ private slots:
         QCOMPARE(calls, delivered);
         const QByteArray& said = exitCode == 0 && delivered == 0 ? run.out : run.err;
         QVERIFY2(said.contains(says), said.constData());
+        if (says.isEmpty())
+            QCOMPARE(run.err, QByteArray());
     }
 
     // A window that keeps the frame (a question nobody answers) until the tool has ended: with

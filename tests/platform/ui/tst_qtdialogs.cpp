@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,6 +88,30 @@ private slots:
         QCOMPARE(int(dialogs.MessageBox(request)), answer);
         QCOMPARE(title, request.title);
         QCOMPARE(text, request.text);
+    }
+
+    // A long line breaks where Japanese reads well (after the comma, never inside いません), and
+    // the box is then narrow enough that Qt wraps none of its lines again.
+    void LongLinesBreakWhereJapaneseReadsWell()
+    {
+        QtDialogs dialogs;
+        MessageRequest request;
+        request.text =
+            QStringLiteral("プリンタが接続されていないか、プリンタドライバがインストールされていません");
+        request.title = QStringLiteral("印刷");
+        request.icon = MessageIcon::Error;
+        QString text;
+        bool wrapped = true;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            wrapped = !label || label->wordWrap();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        dialogs.MessageBox(request);
+        QCOMPARE(text, QStringLiteral("プリンタが接続されていないか、\n"
+                                      "プリンタドライバがインストールされていません"));
+        QVERIFY(!wrapped);
     }
 
     void ButtonsAreJapanese()

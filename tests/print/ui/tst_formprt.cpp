@@ -301,17 +301,25 @@ private slots:
         QCOMPARE(e.fakes.printerPort.setupShownFor, QStringList{QStringLiteral("PDF")});
     }
 
-    void WithoutPrintersTheDialogSaysSoOnceAndPrintsNothing()
+    // Without printers the dialog says so when it first opens, and プロパティ and every way
+    // to print say so again instead of doing nothing without a word.
+    void WithoutPrintersEveryWayToPrintSaysWhy()
     {
         PrintingEditor e(QStringList{});
-        e.fakes.dialogs.QueueAnswer(AnswerOk);
+        for (int box = 0; box < 4; ++box)
+            e.fakes.dialogs.QueueAnswer(AnswerOk);
         e.Print([](FormPrt& d) {
             QCOMPARE(d.ComboPrt()->count(), 0);
+            QTest::mouseClick(d.Command2(), Qt::LeftButton);
             QTest::keyClick(d.TextPrt(), Qt::Key_Return);
         });
+        QCOMPARE(e.fakes.dialogs.Count(), 3);
         e.Print([](FormPrt& d) { d.CommandPrt(0)->click(); });
-        QCOMPARE(e.fakes.dialogs.Count(), 1);
-        QCOMPARE(e.fakes.dialogs.LastMessage().title, QStringLiteral("印刷"));
+        QCOMPARE(e.fakes.dialogs.Count(), 4);
+        for (const FakeDialogs::Asked& asked : e.fakes.dialogs.AskedBoxes()) {
+            QCOMPARE(asked.message.title, QStringLiteral("印刷"));
+            QVERIFY(asked.message.text.startsWith(QStringLiteral("プリンタが接続されていない")));
+        }
         QVERIFY(e.Printed().isEmpty());
     }
 };

@@ -72,10 +72,10 @@ void PrintSupportPort::ShowPrinterSetup(const QString& name)
     }
 }
 
-double PrintSupportPort::PrintableWidthMm()
+QSizeF PrintSupportPort::PrintableSizeMm()
 {
     QPrinter* printer = Current();
-    return printer ? printer->pageLayout().paintRect(QPageLayout::Millimeter).width() : 0;
+    return printer ? printer->pageLayout().paintRect(QPageLayout::Millimeter).size() : QSizeF();
 }
 
 void PrintSupportPort::SetOrientation(PageOrientation orientation)

@@ -24,7 +24,7 @@ public:
     QString CurrentPrinter() override;
     bool SelectPrinter(const QString& name) override;
     void ShowPrinterSetup(const QString& name) override;
-    double PrintableWidthMm() override;
+    QSizeF PrintableSizeMm() override;
     void SetOrientation(PageOrientation orientation) override;
     // Checks the printer's queue before and after: a printer that has gone or refuses jobs
     // gets no job, and one that is stopped is reported as keeping the job waiting.

@@ -87,7 +87,8 @@ QStringList BreakLine(const QString& line, int maxWidth, const TextMeasure& widt
     while (widthOf(WithoutTrailingSpaces(rest)) > maxWidth) {
         // The longest head that fits, one character at least.
         qsizetype fits = 1;
-        while (fits < rest.size() && widthOf(WithoutTrailingSpaces(rest.left(fits + 1))) <= maxWidth)
+        while (fits < rest.size() &&
+               widthOf(WithoutTrailingSpaces(rest.left(fits + 1))) <= maxWidth)
             ++fits;
         // The last break of the best kind: one that ends a phrase, else one that starts the
         // next, as long as either keeps the line a third full; else any; else where it must.
@@ -106,7 +107,7 @@ QStringList BreakLine(const QString& line, int maxWidth, const TextMeasure& widt
             if (phraseStart == 0 && StartsPhrase(rest, i))
                 phraseStart = i;
         }
-        const qsizetype chosen = phraseEnd   ? phraseEnd
+        const qsizetype chosen = phraseEnd     ? phraseEnd
                                  : phraseStart ? phraseStart
                                  : anyBreak    ? anyBreak
                                                : fits;

@@ -49,8 +49,7 @@ QString OffPaperReason(QPointF topLeftMm, QSizeF paper)
 PrintResult PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
                      const QString& copiesText, const QString& documentName)
 {
-    printer.SetOrientation(
-        OrientationFor(picture1.OuterSize(), printer.PrintableSizeMm().width()));
+    printer.SetOrientation(OrientationFor(picture1.OuterSize(), printer.PrintableSizeMm().width()));
     PrintJob job;
     job.picture = picture1.TakeImage();
     job.topLeftMm = QPointF(OffsetMm(offsets.Text(1)), OffsetMm(offsets.Text(0)));

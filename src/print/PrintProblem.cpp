@@ -49,7 +49,8 @@ std::optional<MessageRequest> PrintProblemMessage(const PrintResult& result, con
 MessageRequest NoPrinterMessage()
 {
     return OkMessage(
-        QStringLiteral("プリンタが接続されていないか、プリンタドライバがインストールされていません"),
+        QStringLiteral(
+            "プリンタが接続されていないか、プリンタドライバがインストールされていません"),
         QStringLiteral("印刷"), MessageIcon::Error);
 }
 

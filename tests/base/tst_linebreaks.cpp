@@ -30,9 +30,11 @@ private slots:
         QTest::newRow("fits") << QStringLiteral("駅前") << 120 << QStringList{"駅前"};
         QTest::newRow("empty") << QString() << 120 << QStringList{""};
         QTest::newRow("after the comma, not inside the verb")
-            << QStringLiteral("プリンタが接続されていないか、プリンタドライバがインストールされていません")
+            << QStringLiteral(
+                   "プリンタが接続されていないか、プリンタドライバがインストールされていません")
             << 380
-            << QStringList{"プリンタが接続されていないか、", "プリンタドライバがインストールされていません"};
+            << QStringList{"プリンタが接続されていないか、",
+                           "プリンタドライバがインストールされていません"};
         QTest::newRow("no comma: where the next phrase starts, not inside the verb")
             << QStringLiteral("ファイルを開けません。") << 120
             << QStringList{"ファイルを", "開けません。"};

@@ -21,7 +21,8 @@ private slots:
         QTest::newRow("shift space") << "32_1" << true << 32 << 1 << true;
         QTest::newRow("leading zeros") << "038_0" << true << 38 << 0 << true;
         QTest::newRow("blanks") << " 38 _ 0 " << true << 38 << 0 << false;
-        QTest::newRow("trailing NUL") << QString::fromUtf8("122_1\0", 6) << true << 122 << 1 << false;
+        QTest::newRow("trailing NUL")
+            << QString::fromUtf8("122_1\0", 6) << true << 122 << 1 << false;
         QTest::newRow("half to even") << "38.5_0.5" << true << 38 << 0 << false;
         QTest::newRow("split at the first underscore") << "40_1_7" << true << 40 << 1 << false;
         QTest::newRow("empty parts") << "_" << true << 0 << 0 << false;

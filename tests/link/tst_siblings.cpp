@@ -245,7 +245,8 @@ private slots:
         QVERIFY(hook.HookWindow(QStringLiteral("Title")));
         f.fakes.keyChannel.Deliver(paste);
         QCOMPARE(keys, (QList<QPair<int, int>>{{123, 1}, {38, 0}}));
-        QCOMPARE(mailbox, (QList<QString>{QString::fromUtf8(paste), QString::fromUtf8("38_0\0", 5)}));
+        QCOMPARE(mailbox,
+                 (QList<QString>{QString::fromUtf8(paste), QString::fromUtf8("38_0\0", 5)}));
         QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
     }
 };

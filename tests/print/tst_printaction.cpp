@@ -177,9 +177,10 @@ private slots:
         f.Print(PrintChoice::Print); // loaded once: only the print is answered
         QCOMPARE(f.dialogs.Count(), 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(f.dialogs.AskedBoxes().at(i).message.text,
-                     QStringLiteral(
-                         "プリンタが接続されていないか、プリンタドライバがインストールされていません"));
+            QCOMPARE(
+                f.dialogs.AskedBoxes().at(i).message.text,
+                QStringLiteral(
+                    "プリンタが接続されていないか、プリンタドライバがインストールされていません"));
         f.Print(PrintChoice::Cancel);
         QCOMPARE(f.dialogs.Count(), 3);
         QVERIFY(f.printer.printed.isEmpty());

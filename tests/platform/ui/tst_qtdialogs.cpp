@@ -96,8 +96,8 @@ private slots:
     {
         QtDialogs dialogs;
         MessageRequest request;
-        request.text =
-            QStringLiteral("プリンタが接続されていないか、プリンタドライバがインストールされていません");
+        request.text = QStringLiteral(
+            "プリンタが接続されていないか、プリンタドライバがインストールされていません");
         request.title = QStringLiteral("印刷");
         request.icon = MessageIcon::Error;
         QString text;

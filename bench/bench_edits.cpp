@@ -8,6 +8,7 @@
 #include "platform/ui/KeyPresses.h"
 #include "tools/FillCellState.h"
 #include "tools/Palette.h"
+#include "tools/PictureFolder.h"
 #include "tools/StampFont.h"
 #include "tools/ToolCells.h"
 #include "tools/ToolSheet.h"
@@ -68,7 +69,9 @@ struct Bench
     AnsweringDialogs dialogs;
     StampFont stampFont;
     FillCellState fillCell{canvas.Picture2(), dialogs};
-    ToolCells cells{{canvas, dialogs, stampFont, fillCell, QString()}};
+    const QString noSettings;
+    PictureFolder pictureFolder{noSettings, {}};
+    ToolCells cells{{canvas, dialogs, stampFont, fillCell, QString(), pictureFolder}};
     ToolSheet tools{canvas, palette, cells};
     KeyPresses keyPresses{*QCoreApplication::instance()};
     ViewportView view{canvas, keyPresses};

@@ -64,8 +64,8 @@ public:
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return {}; }
     std::optional<Colour> ChooseColour() override { return {}; }
     bool PutPicture(const QImage&) override { return true; }
-    bool OpenDocument(const QString&) override { return true; }
-    bool StartProgram(const QString&, const QStringList&, const QString&) override { return true; }
+    void OpenDocument(const QString&, LaunchFailed) override {}
+    void StartProgram(const QString&, const QStringList&, const QString&, LaunchFailed) override {}
     QDateTime Now() const override { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }
 };
 

@@ -20,7 +20,10 @@ Editor::Editor(Services& services, QString commandLine)
     : m_services(services),
       m_commandLine(std::move(commandLine)), m_folders{services.folders.programFolder, {}, {}, {}},
       m_palette(m_canvas, m_folders.program), m_fillCell(m_canvas.Picture2(), services.dialogs),
-      m_toolCells({m_canvas, services.dialogs, m_stampFont, m_fillCell, family::Caption}),
+      m_pictureFolder(m_folders.settings,
+                      {services.folders.picturesFolder, services.folders.driveRoot}),
+      m_toolCells(
+          {m_canvas, services.dialogs, m_stampFont, m_fillCell, family::Caption, m_pictureFolder}),
       m_toolSheet(m_canvas, m_palette, m_toolCells),
       m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
               [this] { return m_panels.AnyOpen(); }}),

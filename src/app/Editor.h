@@ -10,6 +10,7 @@
 #include "print/PrintOffsets.h"
 #include "tools/FillCellState.h"
 #include "tools/Palette.h"
+#include "tools/PictureFolder.h"
 #include "tools/StampFont.h"
 #include "tools/ToolCells.h"
 #include "tools/ToolSheet.h"
@@ -75,6 +76,7 @@ private:
     Palette m_palette;
     StampFont m_stampFont;
     FillCellState m_fillCell;
+    PictureFolder m_pictureFolder;
     ToolCells m_toolCells;
     ToolSheet m_toolSheet;
     PrintOffsets m_printOffsets;

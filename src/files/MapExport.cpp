@@ -63,11 +63,10 @@ QString MapExport::ExportAndTell(const QString& lastLine)
 
 void MapExport::SavePngAndOpen()
 {
-    // The viewer starts once the box has been closed. A viewer that cannot be started is not
-    // told: the box has already said where the file is.
+    // The viewer starts once the box has been closed.
     const QString path = ExportAndTell(QStringLiteral("既定のアプリで起動します"));
     if (!path.isEmpty())
-        m_context.launcher.OpenDocument(path);
+        m_context.launcher.OpenDocument(path, NotOpenedTeller(path));
 }
 
 void MapExport::SavePngAndPaint()
@@ -77,9 +76,20 @@ void MapExport::SavePngAndPaint()
         return;
     const QString paint = FindPaintProgram(m_context.executableSearchPath);
     if (paint.isEmpty())
-        m_context.launcher.OpenDocument(path);
+        m_context.launcher.OpenDocument(path, NotOpenedTeller(path));
     else
-        m_context.launcher.StartProgram(paint, {path}, m_context.desktopFolder);
+        m_context.launcher.StartProgram(paint, {path}, m_context.desktopFolder,
+                                        NotOpenedTeller(path));
+}
+
+LaunchFailed MapExport::NotOpenedTeller(const QString& path)
+{
+    return [this, path](const LaunchProblem& problem) {
+        Warn(m_context.dialogs,
+             QStringLiteral("保存した画像を開けませんでした。\r\n%1\r\n画像はここにあります：%2")
+                 .arg(problem.why, path),
+             ExportTitle);
+    };
 }
 
 } // namespace qev

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Launcher.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,6 @@ namespace qev {
 class Clipboard;
 class Clock;
 class Dialogs;
-class Launcher;
 class MapCanvas;
 
 // Hands the map image to the world outside the editor: on the clipboard, or as a PNG file on
@@ -41,7 +42,8 @@ public:
     // Export, tell the file's name and then open it with the default application.
     void SavePngAndOpen();
     // Export, tell the file's name and then open it in the first paint program found (else
-    // with the default application).
+    // with the default application). For both, a program that cannot be started or reports a
+    // failure is told, with where the file lies.
     void SavePngAndPaint();
 
     // The file name of an export at that moment, without folder.
@@ -50,6 +52,8 @@ public:
 private:
     // Exports, and tells where with the given last line; the path, or empty after a failure.
     QString ExportAndTell(const QString& lastLine);
+    // Tells that the exported file at `path` did not open, and why.
+    LaunchFailed NotOpenedTeller(const QString& path);
 
     Context m_context;
 };

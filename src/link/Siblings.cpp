@@ -26,12 +26,23 @@ QString Siblings::InstallQuestion(const QString& siblingName, int majorVersion)
 
 void Siblings::OpenManual()
 {
-    m_context.launcher.OpenDocument(m_context.programFolder + u'/' + family::ManualFile);
+    const QString manual = m_context.programFolder + u'/' + family::ManualFile;
+    m_context.launcher.OpenDocument(manual, [this, manual](const LaunchProblem& problem) {
+        Warn(m_context.dialogs,
+             QStringLiteral("説明書を開けませんでした。\r\n%1\r\n説明書のファイル：%2")
+                 .arg(problem.why, manual),
+             m_context.caption);
+    });
 }
 
 void Siblings::OpenHomePage()
 {
-    m_context.launcher.OpenDocument(family::HomePageAddress);
+    m_context.launcher.OpenDocument(family::HomePageAddress, [this](const LaunchProblem& problem) {
+        Warn(m_context.dialogs,
+             QStringLiteral("ホームページを開けませんでした。\r\n%1\r\nアドレス：%2")
+                 .arg(problem.why, family::HomePageAddress),
+             m_context.caption);
+    });
 }
 
 void Siblings::StartTextImageSibling()
@@ -53,11 +64,16 @@ void Siblings::StartSibling(const QString& executable, const QString& siblingNam
     QDir::setCurrent(m_context.programFolder);
     const QString path = m_context.programFolder + u'/' + executable;
     if (NormalFileExists(path)) {
-        if (m_context.launcher.StartProgram(path, {SiblingArgument}, m_context.programFolder))
-            return;
-        Warn(m_context.dialogs,
-             QStringLiteral("%1 を起動できませんでした。\r\n%2").arg(siblingName, path),
-             m_context.caption, MessageIcon::Error);
+        // How the sibling ends is its own business; only a start that failed is told.
+        m_context.launcher.StartProgram(
+            path, {SiblingArgument}, m_context.programFolder,
+            [this, siblingName, path](const LaunchProblem& problem) {
+                if (problem.kind != LaunchProblem::Kind::NotStarted)
+                    return;
+                Warn(m_context.dialogs,
+                     QStringLiteral("%1 を起動できませんでした。\r\n%2").arg(siblingName, path),
+                     m_context.caption, MessageIcon::Error);
+            });
         return;
     }
     if (Ask(m_context.dialogs, InstallQuestion(siblingName, family::MajorVersion),

@@ -25,6 +25,9 @@ public:
 
     explicit Siblings(Context context);
 
+    // Open the manual beside the program, or the home page, with the desktop's default
+    // application; when that fails the user is told why and where the manual or page is, to
+    // open it by other means.
     void OpenManual();
     void OpenHomePage();
     // Takes an undo snapshot first: the text image is meant to be pasted into the map.

@@ -44,8 +44,9 @@ struct MessageRequest
 struct OpenFileRequest
 {
     QString filter;
-    int flags = 0; // OpenFileReadOnly: the dialog starts read-only (it never changes a file)
-    QString title; // empty: the platform's own title
+    int flags = 0;  // OpenFileReadOnly: the dialog starts read-only (it never changes a file)
+    QString title;  // empty: the platform's own title
+    QString folder; // the folder it starts in; empty: the platform's own choice
 };
 inline constexpr int OpenFileReadOnly = 1;
 

@@ -21,6 +21,12 @@ namespace {
 
 const QString LeftoverPrefix = QStringLiteral(".qev-");
 const QString LeftoverSuffix = QStringLiteral(".part");
+// Beside a complete temporary file, just before it is renamed, lies a record of the name it is
+// about to take: a rename that a file system carries out as a delete and a rename, cut off
+// between the two, leaves the temporary file as the only copy, and the record tells which
+// file it is.
+const QString RecordSuffix = QStringLiteral(".name");
+constexpr qsizetype LongestFileName = 255;
 constexpr int RandomLetters = 8;
 // A leftover on a file system without file locks is removed once it is this old: no write
 // takes that long.
@@ -104,6 +110,113 @@ FileWriteResult Failed(int error)
     return {FailureOf(error), QString::fromLocal8Bit(std::strerror(error))};
 }
 
+// The record that belongs to a temporary file's path.
+QByteArray RecordPathOf(const QByteArray& temporaryPath)
+{
+    return temporaryPath.chopped(LeftoverSuffix.size()) + RecordSuffix.toLatin1();
+}
+
+// A name that stays in its folder: not empty, no folder part, not "." or "..".
+bool IsPlainFileName(const QByteArray& name)
+{
+    return !name.isEmpty() && name.size() <= LongestFileName && !name.contains('/') &&
+           !name.contains('\0') && name != "." && name != "..";
+}
+
+// Writes the record of the name a temporary file is about to take and makes it reach the disk;
+// false with errno set when it could not.
+bool WriteRecord(const QByteArray& recordPath, const QByteArray& name)
+{
+    const int fd =
+        ::open(recordPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    BlockWriter device(fd);
+    device.write(name);
+    bool ok = device.Flush();
+    int error = device.Error();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = errno;
+    }
+    ::close(fd);
+    if (!ok) {
+        ::unlink(recordPath.constData());
+        errno = error;
+    }
+    return ok;
+}
+
+// The name a record holds, or nothing when it is missing, unreadable or names no plain file.
+QByteArray ReadRecord(const QByteArray& recordPath)
+{
+    const int fd = ::open(recordPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    QByteArray name(LongestFileName + 1, Qt::Uninitialized);
+    struct stat opened
+    {};
+    ssize_t got = -1;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        do
+            got = ::read(fd, name.data(), size_t(name.size()));
+        while (got < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    if (got <= 0 || got > LongestFileName)
+        return {};
+    name.truncate(got);
+    return IsPlainFileName(name) ? name : QByteArray();
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int folderFd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+bool HasLetters(QStringView letters)
+{
+    return letters.size() == RandomLetters &&
+           std::all_of(letters.begin(), letters.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+}
+
+// Whether the name is a temporary file's name (".part") or a record's (".name").
+bool IsLeftoverWithSuffix(const QString& name, const QString& suffix)
+{
+    return name.size() == LeftoverPrefix.size() + RandomLetters + suffix.size() &&
+           name.startsWith(LeftoverPrefix) && name.endsWith(suffix) &&
+           HasLetters(QStringView(name).mid(LeftoverPrefix.size(), RandomLetters));
+}
+
+// A temporary file that no write holds any more: a complete one whose record names a file
+// that is missing takes that name, as the cut-off write meant; any other is removed. The
+// record goes either way.
+void SettleAbandoned(const QString& folder, const QByteArray& path)
+{
+    const QByteArray record = RecordPathOf(path);
+    const QByteArray name = ReadRecord(record);
+    bool finished = false;
+    if (!name.isEmpty()) {
+        const QByteArray target = QFile::encodeName(folder) + '/' + name;
+        struct stat existing
+        {};
+        if (::lstat(target.constData(), &existing) != 0 && errno == ENOENT &&
+            !IsWriteLeftoverName(QFile::decodeName(name)))
+            finished = ::rename(path.constData(), target.constData()) == 0;
+    }
+    if (finished)
+        SyncFolder(folder);
+    else
+        ::unlink(path.constData());
+    ::unlink(record.constData());
+}
+
 QString RandomLeftoverName()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -146,12 +259,25 @@ int CreateTemporary(const QString& folder, QByteArray& temporaryPath)
     return -1;
 }
 
+// A file made read-only by its owner: no write permission for anybody, or none for this user.
+bool IsReadOnlyFile(const QByteArray& path, const struct stat& file)
+{
+    return S_ISREG(file.st_mode) && ((file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                                     ::access(path.constData(), W_OK) != 0);
+}
+
 } // namespace
 
 FileWriteResult ReplaceFile(const QString& path, const std::function<QString(QIODevice&)>& write)
 {
     const QString folder = QFileInfo(path).path();
     const QByteArray target = QFile::encodeName(path);
+    RemoveWriteLeftovers(folder);
+    struct stat existing
+    {};
+    if (::stat(target.constData(), &existing) == 0 && IsReadOnlyFile(target, existing))
+        return {FileWriteResult::Failure::FileReadOnly,
+                QString::fromLocal8Bit(std::strerror(EACCES))};
     QByteArray temporary;
     const int fd = CreateTemporary(folder, temporary);
     if (fd < 0)
@@ -171,6 +297,10 @@ FileWriteResult ReplaceFile(const QString& path, const std::function<QString(QIO
     }
     if (error == 0 && writerError.isEmpty() && ::fsync(fd) != 0)
         error = errno;
+    const QByteArray record = RecordPathOf(temporary);
+    if (error == 0 && writerError.isEmpty() &&
+        !WriteRecord(record, QFile::encodeName(QFileInfo(path).fileName())))
+        error = errno;
     // Renamed while still open and locked, so that no clean-up takes it in between.
     if (error == 0 && writerError.isEmpty() &&
         ::rename(temporary.constData(), target.constData()) != 0)
@@ -179,17 +309,14 @@ FileWriteResult ReplaceFile(const QString& path, const std::function<QString(QIO
     ::close(fd);
     if (!renamed) {
         ::unlink(temporary.constData());
+        ::unlink(record.constData());
         if (error != 0)
             return Failed(error);
         return {FileWriteResult::Failure::Other, writerError};
     }
-    // The new name reaches the disk with the folder.
-    const int folderFd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    // The new name reaches the disk with the folder; only then is the record of no more use.
+    SyncFolder(folder);
+    ::unlink(record.constData());
     return {};
 }
 
@@ -213,12 +340,7 @@ FileWriteResult MakeFolderPath(const QString& folder)
 
 bool IsWriteLeftoverName(const QString& name)
 {
-    if (name.size() != LeftoverPrefix.size() + RandomLetters + LeftoverSuffix.size() ||
-        !name.startsWith(LeftoverPrefix) || !name.endsWith(LeftoverSuffix))
-        return false;
-    const QStringView letters = QStringView(name).mid(LeftoverPrefix.size(), RandomLetters);
-    return std::all_of(letters.begin(), letters.end(),
-                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+    return IsLeftoverWithSuffix(name, LeftoverSuffix) || IsLeftoverWithSuffix(name, RecordSuffix);
 }
 
 void RemoveWriteLeftovers(const QString& folder)
@@ -226,7 +348,7 @@ void RemoveWriteLeftovers(const QString& folder)
     const QStringList names =
         QDir(folder).entryList({LeftoverPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (!IsWriteLeftoverName(name))
+        if (!IsLeftoverWithSuffix(name, LeftoverSuffix))
             continue;
         const QByteArray path = QFile::encodeName(folder + u'/' + name);
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -244,8 +366,20 @@ void RemoveWriteLeftovers(const QString& folder)
         else if (errno != EWOULDBLOCK)
             abandoned = std::time(nullptr) - opened.st_mtime > UnlockableLeftoverAge;
         if (same && abandoned)
-            ::unlink(path.constData());
+            SettleAbandoned(folder, path);
         ::close(fd);
+    }
+    // A record without its temporary file is what a finished write had no time to remove.
+    for (const QString& name : names) {
+        if (!IsLeftoverWithSuffix(name, RecordSuffix))
+            continue;
+        const QByteArray record = QFile::encodeName(folder + u'/' + name);
+        const QByteArray temporary =
+            record.chopped(RecordSuffix.size()) + LeftoverSuffix.toLatin1();
+        struct stat existing
+        {};
+        if (::lstat(temporary.constData(), &existing) != 0 && errno == ENOENT)
+            ::unlink(record.constData());
     }
 }
 
@@ -269,6 +403,9 @@ QString WriteFailureText(const FileWriteResult& result, const QString& folder)
         return QStringLiteral("フォルダ「%1」に書き込む権限がありません。").arg(shown);
     case Failure::IsFolder:
         return QStringLiteral("同じ名前のフォルダがあります。");
+    case Failure::FileReadOnly:
+        return QStringLiteral(
+            "同じ名前のファイルが読み取り専用になっているため、上書きできません。");
     case Failure::Other:
         break;
     }

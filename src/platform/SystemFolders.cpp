@@ -31,6 +31,8 @@ SystemFolders SystemFolders::FromEnvironment()
                                 : QDir(home).filePath(QStringLiteral(".config"));
     folders.desktopFolder =
         WithoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    folders.picturesFolder =
+        WithoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     folders.executableSearchPath =
         qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     return folders;

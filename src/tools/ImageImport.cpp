@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "tools/CellFit.h"
+#include "tools/PictureFolder.h"
 #include "tools/PngFile.h"
 
 namespace qev {
@@ -16,10 +17,11 @@ ImageImport::ImageImport(Context context) : m_context(std::move(context)) {}
 
 void ImageImport::ImportImage()
 {
-    const std::optional<QString> chosen =
-        m_context.dialogs.OpenFile(OpenFileRequest{PictureFilter, OpenFileReadOnly, {}});
+    const std::optional<QString> chosen = m_context.dialogs.OpenFile(
+        OpenFileRequest{PictureFilter, OpenFileReadOnly, {}, m_context.folder.StartFolder()});
     if (!chosen || chosen->isEmpty())
         return;
+    m_context.folder.Remember(*chosen);
     if (!ReadIntoScratch(*chosen))
         return;
     PaintScratchAtCursor();

@@ -6,6 +6,7 @@ namespace qev {
 
 class Dialogs;
 class MapCanvas;
+class PictureFolder;
 
 // Puts a picture file into the map with its top-left at the cursor's cell: a BMP, JPEG, PNG,
 // GIF or icon file chosen in the open-file dialog is read into the scratch picture (PNG files,
@@ -19,7 +20,8 @@ public:
     {
         MapCanvas& canvas;
         Dialogs& dialogs;
-        QString caption; // the main window's caption: the warning's title and first words
+        QString caption;       // the main window's caption: the warning's title and first words
+        PictureFolder& folder; // where the open-file dialog starts, and what it remembers
     };
 
     explicit ImageImport(Context context);

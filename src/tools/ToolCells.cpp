@@ -8,7 +8,7 @@ namespace qev {
 ToolCells::ToolCells(Context context)
     : m_canvas(context.canvas), m_fillCell(context.fillCell),
       m_stamps({context.canvas, context.dialogs, context.stampFont, context.caption}),
-      m_import({context.canvas, context.dialogs, context.caption})
+      m_import({context.canvas, context.dialogs, context.caption, context.pictureFolder})
 {}
 
 void ToolCells::StampText()

@@ -9,6 +9,7 @@ namespace qev {
 class Dialogs;
 class FillCellState;
 class MapCanvas;
+class PictureFolder;
 class StampFont;
 
 // The tools behind the tool sheet's tool cells, each working at the map's cursor: the text
@@ -22,7 +23,8 @@ public:
         Dialogs& dialogs;
         const StampFont& stampFont;
         FillCellState& fillCell;
-        QString caption; // the main window's caption
+        QString caption;              // the main window's caption
+        PictureFolder& pictureFolder; // where image import's open-file dialog starts
     };
 
     explicit ToolCells(Context context);

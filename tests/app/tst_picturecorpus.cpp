@@ -11,6 +11,7 @@
 #include "support/PictureCorpus.h"
 #include "support/TestFiles.h"
 #include "tools/ImageImport.h"
+#include "tools/PictureFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,8 @@ struct Editing
     bool panelShown = true;
     FilePanelModel files{{canvas, dialogs, data, [this] { return panelShown; },
                           [this](bool shown) { panelShown = shown; }}};
-    ImageImport import{{canvas, dialogs, Caption}};
+    PictureFolder pictureFolder{settings, {}};
+    ImageImport import{{canvas, dialogs, Caption, pictureFolder}};
     KeyHandler keys{{canvas, tiles, dialogs, settings, Caption, [] { return false; }}};
 };
 

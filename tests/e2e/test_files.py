@@ -280,6 +280,24 @@ class FilePanelTest(harness.EditorTestCase):
             self.assertEqual(os.listdir(editor.desktop), [])
             self.assertFalse(os.path.exists(editor.home_path("started.txt")))
 
+    def test_a_read_only_map_is_not_replaced(self):
+        old = patterned((384, 320), 1)
+
+        def prepare(editor):
+            os.makedirs(data_path(editor))
+            old.save(data_path(editor, "駅前"), "BMP")
+            os.chmod(data_path(editor, "駅前"), 0o444)
+        with self.editor(prepare=prepare) as editor:
+            mv.place_tile(editor, 1, 1)
+            save_as(editor, "駅前")
+            answer_box(editor, "保存", "Return")   # replace it? Yes
+            box = wait_box(editor, "保存")
+            self.assertIn("読み取り専用", box_text(editor, box))
+            answer_box(editor, "保存", "Return")
+            self.assertEqual(read_picture(data_path(editor, "駅前")).tobytes(), old.tobytes())
+            self.assertEqual(os.stat(data_path(editor, "駅前")).st_mode & 0o777, 0o444)
+            self.assertEqual(os.listdir(data_path(editor)), ["駅前"])
+
 
 class NamesTest(harness.EditorTestCase):
 
@@ -444,7 +462,50 @@ def started_signals(record):
         return [line.split() for line in lines]
 
 
+def box_text(editor, box):
+    """The text of a message box, copied with Ctrl+C as the user can copy it."""
+    editor.key("ctrl+c", window=box)
+
+    def copied():
+        result = editor.run(["xclip", "-selection", "clipboard", "-o"], check=False)
+        return result.stdout.decode() if result.returncode == 0 and result.stdout else None
+    return harness.wait_until(copied, what="the box's text on the clipboard")
+
+
 class ExportTest(harness.EditorTestCase):
+
+    def test_a_document_or_picture_that_does_not_open_is_told(self):
+        # A desktop where the opener finds no application, as xdg-open says when none is
+        # installed.
+        def prepare(editor):
+            bin_folder = editor.home_path("fakebin")
+            os.makedirs(bin_folder)
+            opener = os.path.join(bin_folder, "xdg-open")
+            with open(opener, "w") as script:
+                script.write("#!/bin/sh\n"
+                             "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                             "exit 3\n")
+            os.chmod(opener, 0o755)
+            editor.env["PATH"] = bin_folder + os.pathsep + editor.env["PATH"]
+        with self.editor(prepare=prepare) as editor:
+            editor.click(*mv.toolbar_centre("manual"))
+            # The box carries the main window's title.
+            (box,) = harness.wait_until(
+                lambda: [w for w in editor.find_windows(harness.CAPTION) if w != editor.window],
+                what="the box over the main window")
+            text = box_text(editor, box)
+            self.assertIn("説明書を開けませんでした", text)
+            self.assertIn(os.path.join(editor.program, "voltrek.htm"), text)
+            editor.key("Return", window=box)
+
+            editor.click(*PNG_OPEN_IMAGE)
+            answer_box(editor, "png保存", "Return")
+            box = wait_box(editor, "png保存")
+            text = box_text(editor, box)
+            (png,) = os.listdir(editor.desktop)
+            self.assertIn("保存した画像を開けませんでした", text)
+            self.assertIn(os.path.join(editor.desktop, png), text)
+            editor.key("Return", window=box)
 
     def test_png_export_opens_the_viewer_and_the_paint_program(self):
         record = {}

@@ -142,6 +142,37 @@ private slots:
         }
     }
 
+    // A viewer or paint program that cannot start or reports a failure is told after the box
+    // that named the file, with where the file lies.
+    void AProgramThatDoesNotOpenTheExportIsTold_data()
+    {
+        QTest::addColumn<bool>("paint");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no viewer") << false << int(LaunchProblem::Kind::NotStarted);
+        QTest::newRow("viewer fails") << false << int(LaunchProblem::Kind::ReportedFailure);
+        QTest::newRow("paint program fails") << true << int(LaunchProblem::Kind::ReportedFailure);
+    }
+    void AProgramThatDoesNotOpenTheExportIsTold()
+    {
+        QFETCH(bool, paint);
+        QFETCH(int, kind);
+        ExportFixture f;
+        if (paint)
+            f.Install(QStringLiteral("path1"), QStringLiteral("mtpaint"), true);
+        const LaunchProblem problem{LaunchProblem::Kind(kind), QStringLiteral("開けません。")};
+        (paint ? f.fakes.launcher.startProblem : f.fakes.launcher.openProblem) = problem;
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        paint ? f.exporter.SavePngAndPaint() : f.exporter.SavePngAndOpen();
+        QCOMPARE(f.fakes.dialogs.Count(), 2);
+        const MessageRequest& told = f.fakes.dialogs.LastMessage();
+        QCOMPARE(told.text, QStringLiteral("保存した画像を開けませんでした。\r\n開けません。\r\n"
+                                           "画像はここにあります：") +
+                                f.PngPath());
+        QCOMPARE(told.title, QStringLiteral("png保存"));
+        QVERIFY(QFileInfo::exists(f.PngPath()));
+    }
+
     // Many desktops have no desktop folder until something is put there.
     void MissingDesktopFolderIsCreated_data()
     {

@@ -47,6 +47,30 @@ private slots:
         f.siblings.OpenHomePage();
         QCOMPARE(f.fakes.launcher.opened, (QStringList{f.Program() + QStringLiteral("/voltrek.htm"),
                                                        QStringLiteral("https://pellwick.jp/")}));
+        QCOMPARE(f.fakes.dialogs.Count(), 0);
+    }
+
+    // When the desktop cannot show the manual or the home page, the user hears why and where
+    // it is, to open it by other means.
+    void AManualOrHomePageThatDoesNotOpenIsTold()
+    {
+        Fixture f;
+        f.fakes.launcher.openProblem = LaunchProblem{LaunchProblem::Kind::ReportedFailure,
+                                                     QStringLiteral("開くアプリがありません。")};
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        f.fakes.dialogs.QueueAnswer(AnswerOk);
+        f.siblings.OpenManual();
+        f.siblings.OpenHomePage();
+        QCOMPARE(f.fakes.dialogs.Count(), 2);
+        const QList<FakeDialogs::Asked>& boxes = f.fakes.dialogs.AskedBoxes();
+        QCOMPARE(boxes[0].message.text,
+                 QStringLiteral("説明書を開けませんでした。\r\n開くアプリがありません。\r\n"
+                                "説明書のファイル：") +
+                     f.Program() + QStringLiteral("/voltrek.htm"));
+        QCOMPARE(boxes[1].message.text,
+                 QStringLiteral("ホームページを開けませんでした。\r\n開くアプリがありません。\r\n"
+                                "アドレス：https://pellwick.jp/"));
+        QCOMPARE(boxes[1].message.title, QStringLiteral("Caption"));
     }
 
     void InstalledSiblingsStartFromTheProgramFolder_data()
@@ -105,15 +129,22 @@ private slots:
         QCOMPARE(f.fakes.launcher.opened.size(), answer == AnswerYes ? 1 : 0);
     }
 
+    // A sibling that cannot start is told; how a started one ends is its own business.
     void FailedStartIsReported()
     {
         Fixture f;
         f.folders.Write(QStringLiteral("bin/qezamie"), "x");
-        f.fakes.launcher.startSucceeds = false;
+        f.fakes.launcher.startProblem =
+            LaunchProblem{LaunchProblem::Kind::NotStarted, QStringLiteral("Permission denied")};
         f.fakes.dialogs.QueueAnswer(AnswerOk);
         f.siblings.StartIconSibling();
         QCOMPARE(f.fakes.dialogs.LastMessage().icon, MessageIcon::Error);
         QVERIFY(f.fakes.dialogs.LastMessage().text.contains(QStringLiteral("♪ザミエ")));
+
+        f.fakes.launcher.startProblem =
+            LaunchProblem{LaunchProblem::Kind::ReportedFailure, QStringLiteral("exit 1")};
+        f.siblings.StartIconSibling();
+        QCOMPARE(f.fakes.dialogs.Count(), 1);
     }
 
     void HandOff_data()

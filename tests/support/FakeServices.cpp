@@ -5,17 +5,19 @@
 
 namespace qev::test {
 
-bool FakeLauncher::OpenDocument(const QString& pathOrUrl)
+void FakeLauncher::OpenDocument(const QString& pathOrUrl, LaunchFailed failed)
 {
     opened.append(pathOrUrl);
-    return true;
+    if (openProblem && failed)
+        failed(*openProblem);
 }
 
-bool FakeLauncher::StartProgram(const QString& program, const QStringList& arguments,
-                                const QString& workingFolder)
+void FakeLauncher::StartProgram(const QString& program, const QStringList& arguments,
+                                const QString& workingFolder, LaunchFailed failed)
 {
     started.append({program, arguments, workingFolder});
-    return startSucceeds;
+    if (startProblem && failed)
+        failed(*startProblem);
 }
 
 bool FakeKeyChannel::Listen(const QString& title, Receiver receiver)

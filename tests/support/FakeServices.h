@@ -13,10 +13,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qev::test {
 
-// Records what would have been started or opened.
+// Records what would have been started or opened; a problem a test sets is told at once.
 class FakeLauncher : public Launcher
 {
 public:
@@ -27,13 +28,14 @@ public:
         QString workingFolder;
     };
 
-    bool OpenDocument(const QString& pathOrUrl) override;
-    bool StartProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder) override;
+    void OpenDocument(const QString& pathOrUrl, LaunchFailed failed) override;
+    void StartProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder, LaunchFailed failed) override;
 
     QStringList opened;
     QList<Started> started;
-    bool startSucceeds = true;
+    std::optional<LaunchProblem> openProblem;
+    std::optional<LaunchProblem> startProblem;
 };
 
 // A key channel that records what is sent and lets a test deliver frames by hand.

@@ -25,6 +25,7 @@ SystemFolders TestFolders::Folders() const
     folders.driveRoot = Home() + u'/';
     folders.appDataFolder = Home() + QStringLiteral("/.config");
     folders.desktopFolder = Home() + QStringLiteral("/Desktop");
+    folders.picturesFolder = Home() + QStringLiteral("/Pictures");
     folders.executableName = QStringLiteral("qevoltrek");
     return folders;
 }

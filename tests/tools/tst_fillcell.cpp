@@ -2,6 +2,7 @@
 #include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 #include "tools/FillCellState.h"
+#include "tools/PictureFolder.h"
 #include "tools/StampFont.h"
 #include "tools/ToolCells.h"
 
@@ -59,7 +60,9 @@ struct Fixture
     FakeDialogs dialogs;
     StampFont stampFont;
     FillCellState state{canvas.Picture2(), dialogs};
-    ToolCells cells{{canvas, dialogs, stampFont, state, QString()}};
+    const QString noSettings;
+    PictureFolder pictureFolder{noSettings, {}};
+    ToolCells cells{{canvas, dialogs, stampFont, state, QString(), pictureFolder}};
     std::optional<bool> answer = true; // OK; false Cancel; nothing: hidden without an answer
     int shown = 0;
 };

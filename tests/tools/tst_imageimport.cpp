@@ -2,6 +2,7 @@
 #include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 #include "tools/ImageImport.h"
+#include "tools/PictureFolder.h"
 
 #include <QFile>
 #include <QPainter>
@@ -79,9 +80,11 @@ struct Fixture
     }
 
     TestFolders folders;
+    QString settings = folders.Settings();
+    PictureFolder pictureFolder{settings, {folders.Folders().picturesFolder, folders.Home()}};
     MapCanvas canvas;
     FakeDialogs dialogs;
-    ImageImport import{{canvas, dialogs, Caption}};
+    ImageImport import{{canvas, dialogs, Caption, pictureFolder}};
 };
 
 int Farthest(const QImage& a, const QImage& b)
@@ -105,6 +108,41 @@ class TestImageImport : public QObject
     Q_OBJECT
 
 private slots:
+    // The dialog starts in the pictures folder (home without one); then where the last picture
+    // was picked, in this run and the next, until that folder is gone.
+    void TheDialogStartsWhereTheLastPictureWasPicked()
+    {
+        Fixture f;
+        QDir().mkpath(f.settings);
+        const auto startedIn = [&f] {
+            f.dialogs.QueueOpenFile(std::nullopt);
+            f.import.ImportImage();
+            return f.dialogs.AskedBoxes().constLast().openFile.folder;
+        };
+        QCOMPARE(startedIn(), f.folders.Home());
+        const QString pictures = f.folders.Folders().picturesFolder;
+        QDir().mkpath(pictures);
+        QCOMPARE(startedIn(), pictures);
+
+        const QString picked = f.folders.Root() + QStringLiteral("/写真/駅前");
+        QDir().mkpath(picked);
+        QFile::copy(Picture(QStringLiteral("pattern32.png")), picked + QStringLiteral("/a.png"));
+        f.Import(picked + QStringLiteral("/a.png"));
+        QCOMPARE(startedIn(), picked);
+
+        Fixture nextRun;
+        PictureFolder remembered{f.settings, {pictures}};
+        ImageImport import{{nextRun.canvas, nextRun.dialogs, Caption, remembered}};
+        nextRun.dialogs.QueueOpenFile(std::nullopt);
+        import.ImportImage();
+        QCOMPARE(nextRun.dialogs.AskedBoxes().constLast().openFile.folder, picked);
+
+        QDir(picked).removeRecursively();
+        nextRun.dialogs.QueueOpenFile(std::nullopt);
+        import.ImportImage();
+        QCOMPARE(nextRun.dialogs.AskedBoxes().constLast().openFile.folder, pictures);
+    }
+
     void ImportsPicturesOfOtherPrograms_data()
     {
         QTest::addColumn<QString>("file");

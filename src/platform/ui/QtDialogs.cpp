@@ -6,11 +6,14 @@
 #include "platform/ui/DialogFlags.h"
 #include "platform/ui/QtTranslations.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,31 +69,51 @@ QStringList NameFilters(const QString& filter)
     return filters;
 }
 
-// The widest line of a message box's text, in pixels. Qt wraps a text that would make the box
-// wider than half the screen (500 pixels at most, icon and margins included) anywhere a line
-// may break, which can split a Japanese word ("…いませ／ん"); lines kept under this width are
-// broken by the program where Japanese text reads well instead.
-int MessageLineWidth()
+// The widest a message box may grow before Qt wraps its text: half the screen, 500 pixels at
+// most, icon and margins included. Qt then wraps anywhere a line may break, which can split a
+// Japanese word ("…いませ／ん"); the program breaks such lines itself, where Japanese reads well.
+int MessageBoxWidthBeforeWrapping()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int half = screen ? screen->availableGeometry().width() / 2 : 1000;
-    return std::min(half, 500) - 120;
+    return std::min(half, 500);
 }
 
 // A message box whose title bar shows its whole title (Qt sizes the box to its text when it is
-// shown, which can leave a long title cut short), and whose long lines break where Japanese
-// text may break.
+// shown, which can leave a long title cut short), whose long lines break where Japanese text
+// may break, and whose text Ctrl+C copies (a path it names can then be pasted elsewhere).
 class TitledMessageBox : public QMessageBox
 {
 public:
     TitledMessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
-        : QMessageBox(icon, title, QString(), QMessageBox::NoButton, parent, DialogFlags)
+        : QMessageBox(icon, title, QString(), QMessageBox::NoButton, parent, DialogFlags),
+          m_text(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
     {
         setTextFormat(Qt::PlainText);
-        const QFontMetrics metrics(font());
-        setText(BreakLines(text, MessageLineWidth(), [&metrics](QStringView piece) {
-            return metrics.horizontalAdvance(piece.toString());
-        }));
+        setText(m_text);
+        // What the box needs beside its text (icon, spacing, margins), before any button.
+        const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        int besideText = 0;
+        if (label && layout()) {
+            layout()->activate();
+            besideText = layout()->minimumSize().width() - label->minimumSizeHint().width();
+        }
+        const QFontMetrics metrics(label ? label->font() : font());
+        setText(BreakLines(
+            m_text, MessageBoxWidthBeforeWrapping() - besideText,
+            [&metrics](QStringView piece) { return metrics.horizontalAdvance(piece.toString()); }));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            if (QClipboard* clipboard = QGuiApplication::clipboard())
+                clipboard->setText(m_text);
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
     }
 
 protected:
@@ -101,6 +124,9 @@ protected:
         if (this->width() < width)
             setFixedWidth(width);
     }
+
+private:
+    QString m_text; // as the program wrote it, without the breaks added for the box
 };
 
 } // namespace
@@ -174,7 +200,7 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
 std::optional<QString> QtDialogs::OpenFile(const OpenFileRequest& request)
 {
     LoadStandardDialogTexts();
-    QFileDialog dialog(m_parent, request.title, m_lastFolder);
+    QFileDialog dialog(m_parent, request.title, request.folder);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -185,7 +211,6 @@ std::optional<QString> QtDialogs::OpenFile(const OpenFileRequest& request)
         dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    m_lastFolder = dialog.directory().absolutePath();
     return dialog.selectedFiles().constFirst();
 }
 

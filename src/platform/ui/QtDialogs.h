@@ -24,7 +24,6 @@ public:
 private:
     QWidget* m_parent = nullptr;
     QColor m_lastColour = Qt::black;
-    QString m_lastFolder; // where the open-file dialog was last used
 };
 
 } // namespace qev

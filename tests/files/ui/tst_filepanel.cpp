@@ -94,14 +94,27 @@ private slots:
         QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 0));
     }
 
-    void ListClickTakesTheNameAndTheButtonOpensIt()
+    // The button does what the panel was opened for: opens the map, or saves over it once the
+    // user agrees to replace it.
+    void ListClickTakesTheNameAndTheButtonActs_data()
     {
+        QTest::addColumn<int>("image");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << 10 << false;
+        QTest::newRow("save") << 9 << true;
+    }
+    void ListClickTakesTheNameAndTheButtonActs()
+    {
+        QFETCH(int, image);
+        QFETCH(bool, save);
         EditorWindow e;
         Form1& f = *e.form;
         FilePanel* panel = f.FileControls();
+        const QImage current = Patterned({384, 320}, 2);
+        e.Canvas().LoadMap(current);
         WriteMap(e, QStringLiteral("first"), Filled({96, 96}, Qt::red));
         WriteMap(e, QStringLiteral("second"), Patterned({160, 96}, 5));
-        QTest::mouseClick(f.CommandOption(10), Qt::LeftButton);
+        QTest::mouseClick(f.CommandOption(image), Qt::LeftButton);
         panel->Command1(1)->setFocus(); // the click brings the focus back to the field
         QListWidget* list = panel->FileAlb();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -109,6 +122,15 @@ private slots:
         QCOMPARE(panel->TextAlb()->text(), QStringLiteral("second"));
         QVERIFY(panel->TextAlb()->hasFocus());
         QCOMPARE(panel->TextAlb()->selectedText(), QStringLiteral("second"));
+        if (save) {
+            e.fakes.dialogs.QueueAnswer(AnswerYes);
+            QTest::mouseClick(panel->Command1(0), Qt::LeftButton);
+            QCOMPARE(e.fakes.dialogs.Count(), 1);
+            QCOMPARE(LoadPictureFile(DataFolder(e) + QStringLiteral("/second")).picture, current);
+            QCOMPARE(e.Canvas().Picture1().TakeImage(), current);
+            QVERIFY(!f.FilePanelM0()->isVisible());
+            return;
+        }
         QTest::mouseClick(panel->Command1(0), Qt::LeftButton);
         QCOMPARE(e.Canvas().Picture1().TakeImage(), Patterned({160, 96}, 5));
         QCOMPARE(e.Canvas().SizeText(0), QStringLiteral("5"));

@@ -191,22 +191,26 @@ private slots:
         QCOMPARE(dialogs.InputBox(QStringLiteral("文字入力"), QStringLiteral("文字")), QString());
     }
 
-    // The open-file dialog shows only the filter's pictures, in any letter case, and returns
-    // the chosen file or nothing.
+    // The open-file dialog starts in the folder asked for (not the process's working folder),
+    // shows only the filter's pictures, in any letter case, and returns the chosen file or
+    // nothing.
     void OpenFileDialogFiltersAndAnswers()
     {
         qev::test::TestFolders folders;
         for (const char* name : {"a.png", "B.JPG", "c.Bmp", "notes.txt"})
             folders.Write(QString::fromLatin1(name), "x");
         QtDialogs dialogs;
-        QDir::setCurrent(folders.Root());
+        QDir::setCurrent(QDir::rootPath());
         OpenFileRequest request;
+        request.folder = folders.Root();
         request.filter = QStringLiteral("ピクチャ (*.bmp;*.jpg;*.png;*.gif;*.ico)|"
                                         "*.bmp;*.jpg;*.png;*.gif;*.ico");
         request.flags = OpenFileReadOnly;
         QStringList filters;
         bool readOnly = false;
+        QString startedIn;
         WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            startedIn = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
             readOnly = dialog->testOption(QFileDialog::ReadOnly);
             dialog->selectFile(QStringLiteral("B.JPG"));
@@ -214,6 +218,7 @@ private slots:
         });
         const std::optional<QString> chosen = dialogs.OpenFile(request);
         QCOMPARE(chosen, std::optional<QString>(folders.Root() + QStringLiteral("/B.JPG")));
+        QCOMPARE(startedIn, folders.Root());
         QCOMPARE(filters.size(), 1);
         QVERIFY(filters[0].startsWith(QStringLiteral("ピクチャ (")));
         QVERIFY(filters[0].contains(QStringLiteral("*.[jJ][pP][gG]")));

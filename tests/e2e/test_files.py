@@ -289,7 +289,11 @@ class FilePanelTest(harness.EditorTestCase):
             os.chmod(data_path(editor, "駅前"), 0o444)
         with self.editor(prepare=prepare) as editor:
             mv.place_tile(editor, 1, 1)
-            save_as(editor, "駅前")
+            # The name is taken from the list: xdotool types kanji by remapping a key, which
+            # a client may miss.
+            open_panel(editor, "save")
+            editor.click(*FIRST_LISTED)
+            editor.key("Return")
             answer_box(editor, "保存", "Return")   # replace it? Yes
             box = wait_box(editor, "保存")
             self.assertIn("読み取り専用", box_text(editor, box))

@@ -265,25 +265,27 @@ class PrintTest(harness.EditorTestCase):
                                    what="the message to close without a dialog after it")
             self.assertTrue(editor.running())
 
-    def test_without_printers_it_says_so_once_and_prints_nothing(self):
+    def test_without_printers_it_says_so_and_prints_nothing(self):
         def no_scheduler(editor):
             editor.env["CUPS_SERVER"] = os.path.join(editor.root, "no-scheduler")
+
+        def start_is_told(dialog):
+            dialog.click(START)
+            dialog.wait_closed()
+            box = self.message_box(editor)
+            editor.key("Return", window=box)
+            harness.wait_until(lambda: editor.find_windows(TITLE) == [],
+                               what="the message that nothing is printed to close")
         with self.editor(prepare=no_scheduler) as editor:
             editor.click(*mv.toolbar_centre("print"))
-            box = harness.wait_until(
-                lambda: [w for w in editor.find_windows(TITLE)
-                         if tuple(editor.geometry(w)[1]) != DIALOG_SIZE],
-                timeout=15, what="the message that there is no printer")[0]
+            box = self.message_box(editor)
             editor.key("Return", window=box)
-            dialog = Dialog(editor)
-            dialog.click(START)
-            dialog.wait_closed()
-            # A second try shows the dialog straight away.
+            start_is_told(Dialog(editor))
+            # A second try shows the dialog straight away; 印刷開始 says again why nothing
+            # comes out.
             dialog = self.open_dialog(editor)
             self.assertEqual(editor.find_windows(TITLE), [dialog.window])
-            dialog.click(START)
-            dialog.wait_closed()
-            self.assertEqual(editor.find_windows(TITLE), [])
+            start_is_told(dialog)
             self.assertTrue(editor.running())
 
 

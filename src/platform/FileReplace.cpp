@@ -314,9 +314,10 @@ FileWriteResult ReplaceFile(const QString& path, const std::function<QString(QIO
             return Failed(error);
         return {FileWriteResult::Failure::Other, writerError};
     }
-    // The new name reaches the disk with the folder; only then is the record of no more use.
-    SyncFolder(folder);
+    // The record is of no more use once the file has its name; both changes reach the disk
+    // with the folder, in the order they were made.
     ::unlink(record.constData());
+    SyncFolder(folder);
     return {};
 }
 

@@ -71,6 +71,14 @@ def type_name(editor, name, delay=40):
     editor.type(name, delay=delay)
 
 
+def wait_saved_alone(editor, name):
+    """Waits until the data folder holds the saved file and nothing else: a save removes its
+    hidden helper file just after the map takes its name."""
+    harness.wait_until(lambda: os.listdir(data_path(editor)) == [name],
+                       what="%s alone in the data folder" % name)
+    return data_path(editor, name)
+
+
 def wait_box(editor, title, timeout=10):
     return harness.wait_until(lambda: editor.find_windows(title), timeout=timeout,
                               what="the box titled %s" % title)[0]
@@ -134,10 +142,8 @@ class FilePanelTest(harness.EditorTestCase):
             # A name with a colon is widened whole; the file holds the map image only.
             save_as(editor, "a:b.bmp")
             wait_panel_closed(editor)
-            saved = data_path(editor, "ａ：ｂ．ｂｍｐ")
-            harness.wait_until(lambda: os.path.exists(saved), what="the saved file")
+            saved = wait_saved_alone(editor, "ａ：ｂ．ｂｍｐ")
             self.assertEqual(read_picture(saved).tobytes(), model.image.tobytes())
-            self.assertEqual(os.listdir(data_path(editor)), ["ａ：ｂ．ｂｍｐ"])
 
             # Saving over it asks; No keeps the file, the default Yes replaces it. The name
             # field still holds the cleaned name, selected.
@@ -336,9 +342,7 @@ class NamesTest(harness.EditorTestCase):
             model = map_with_tile(editor, 2, 3)
             # A leading dot would hide the file: the name is widened and listed.
             save_as(editor, ".koen")
-            dotted = data_path(editor, "．ｋｏｅｎ")
-            harness.wait_until(lambda: os.path.exists(dotted), what="the dotted name saved")
-            self.assertEqual(sorted(os.listdir(data_path(editor))), ["．ｋｏｅｎ"])
+            wait_saved_alone(editor, "．ｋｏｅｎ")
             # It is the list's first entry, and opens from there.
             open_panel(editor, "open")
             editor.click(*FIRST_LISTED)
@@ -361,7 +365,9 @@ class NamesTest(harness.EditorTestCase):
             self.assertTrue(no_box(editor, "保存"), "saving over the long name failed")
 
             # 256 bytes are more than a file name may hold here: told, nothing written.
-            before = sorted(os.listdir(data_path(editor)))
+            before = sorted(["．ｋｏｅｎ", long_name])
+            harness.wait_until(lambda: sorted(os.listdir(data_path(editor))) == before,
+                               what="the two maps alone in the data folder")
             save_as(editor, "b" * 256, delay=8)
             answer_box(editor, "保存", "Return")
             self.assertEqual(sorted(os.listdir(data_path(editor))), before)

@@ -14,10 +14,43 @@ function(qev_expose_headers target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# qev_core_only_qt(<target>)
+# Lets <target> include only Qt Core and Gui headers. Qt's include root is on every Qt target's
+# path, so <QtWidgets/QWidget> would be found there; an include root of stand-ins searched
+# before it answers every header of every other Qt module with a compile error.
+function(qev_core_only_qt target)
+  set(root ${CMAKE_BINARY_DIR}/include/qt-core-only)
+  if(NOT EXISTS ${root}/done)
+    get_target_property(qt_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir IN LISTS qt_dirs)
+      if(IS_DIRECTORY ${dir}/QtCore AND IS_DIRECTORY ${dir}/QtGui)
+        set(qt_root ${dir})
+      endif()
+    endforeach()
+    if(NOT qt_root)
+      message(FATAL_ERROR "Qt's include root was not found among ${qt_dirs}")
+    endif()
+    file(GLOB modules LIST_DIRECTORIES true ${qt_root}/Qt*)
+    foreach(module IN LISTS modules)
+      get_filename_component(module_name ${module} NAME)
+      if(NOT IS_DIRECTORY ${module} OR module_name STREQUAL "QtCore" OR module_name STREQUAL "QtGui")
+        continue()
+      endif()
+      file(GLOB headers LIST_DIRECTORIES false RELATIVE ${module} ${module}/*)
+      foreach(header IN LISTS headers)
+        file(WRITE ${root}/${module_name}/${header}
+             "#error \"a core library uses Qt Core and Gui only, not ${module_name}\"\n")
+      endforeach()
+    endforeach()
+    file(WRITE ${root}/done "")
+  endif()
+  target_include_directories(${target} BEFORE PRIVATE ${root})
+endfunction()
+
 # qev_layer_library(<name> <folder> [DEPENDS targets...])
 # Builds one static library from the .cpp files directly in <folder>. The model primitives in
 # src/base/ yield base_core; every other folder under src/ yields two: <folder>_core from
-# src/<folder>/ (Qt Core and Gui only) and <folder>_ui from src/<folder>/ui/ (widgets and the Qt
+# src/<folder>/ (Qt Core and Gui only, kept so by qev_core_only_qt) and <folder>_ui from src/<folder>/ui/ (widgets and the Qt
 # implementations of platform services). Each exposes only its own headers.
 function(qev_layer_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -26,4 +59,7 @@ function(qev_layer_library name folder)
   add_library(${name} STATIC ${sources} ${headers})
   qev_expose_headers(${name} ${folder} ${headers})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(name MATCHES "_core$")
+    qev_core_only_qt(${name})
+  endif()
 endfunction()

@@ -106,9 +106,11 @@ class PictureMemoryTest(harness.EditorTestCase):
             editor.env["PATH"] = bin_folder + os.pathsep + editor.env["PATH"]
 
         with self.editor(prepare=prepare) as editor:
+            # Alive means it answers at all: how fast is a figure for the benchmarks, and a
+            # sanitizer build on a busy machine may take well over 10 s after a large picture.
             def alive():
-                result = editor.send_key_command("39_0", timeout=10)
-                self.assertEqual(result.returncode, 0, "the editor did not answer in 10 s")
+                result = editor.send_key_command("39_0", timeout=120)
+                self.assertEqual(result.returncode, 0, "the editor did not answer")
 
             def paste(source):
                 os.replace(source, editor.settings_path("mmap.sys"))

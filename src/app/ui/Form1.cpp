@@ -196,8 +196,24 @@ void Form1::CreatePreviewWindow()
 
 void Form1::CreateFillCellDialog()
 {
-    m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
-    m_form3->setWindowIcon(windowIcon());
+    // The dialog is built when first shown or reached: hidden, it would cost the start-up its
+    // fonts and controls. Once built, it shows itself (it attaches its own opener, which
+    // replaces this one while it runs: nothing of this one is used after that).
+    m_editor.FillCell().AttachWindow([this] { ShowFillCellDialog(); });
+}
+
+void Form1::ShowFillCellDialog()
+{
+    m_services.modalRunner.RunModal(*Form3());
+}
+
+qev::Form3* Form1::Form3()
+{
+    if (!m_form3) {
+        m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
+        m_form3->setWindowIcon(windowIcon());
+    }
+    return m_form3;
 }
 
 void Form1::LayOutCanvasArea()

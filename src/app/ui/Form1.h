@@ -63,8 +63,8 @@ public:
     FilePanel* FileControls();
     // The preview window; null between a closed preview and the next.
     Form2* PreviewWindow() const { return m_form2.get(); }
-    // The fill-cell dialog, created hidden at start-up.
-    qev::Form3* Form3() const { return m_form3; }
+    // The fill-cell dialog, built hidden when first shown or reached here.
+    qev::Form3* Form3();
     ToolbarImage* CommandOption(int index);
     HoverHighlight* ShapeCMask(int index);
     int HoverMask() const { return m_hoverMask; }
@@ -102,6 +102,7 @@ private:
 
     void BuildControls();
     void BuildPanels();
+    void ShowFillCellDialog();
     void ConnectCanvas();
     void ConnectPanels();
     void ConnectToolbar();

@@ -50,7 +50,7 @@ count() { # NAME PROGRAM...
   sed -n 's/^summary: *//p' "$home/$name.cg"
 }
 # The functions of highest inclusive cost, in millions of instructions (without the process's
-# own entry points and the functions that callgrind cannot name).
+# own entry points, the functions that callgrind cannot name and those it counts twice).
 costs() { # NAME
   callgrind_annotate --inclusive=yes "$home/$1.cg" 2>/dev/null |
     awk -v top="$top" '/^-+$/ {rule++; next}
@@ -58,6 +58,8 @@ costs() { # NAME
         gsub(",", "", $1); $2 = ""; line = $0; sub(/^[0-9]+ +/, "", line)
         sub(/ \[[^]]*\]$/, "", line); sub(/^[^:(]*:/, "", line)
         if (line ~ /^0x[0-9a-f]+$|below main|^__libc_start|^_start$|^_dl_start/) next
+        # Recursion makes callgrind count some functions more than once: above the total.
+        if (total == "") total = $1 + 0; else if ($1 + 0 > total || seen[line]++) next
         if (length(line) > 110) line = substr(line, 1, 107) "..."
         printf "  %8.1f M  %s\n", $1 / 1e6, line; n++ }'
 }

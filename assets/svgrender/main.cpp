@@ -1,8 +1,8 @@
 // Renders an SVG drawing at given pixel sizes, at build time, so that the editor ships ready
-// pictures and needs neither an SVG renderer nor a picture decoder when it starts. Each
-// picture is written in the form that the editor paints (see src/app/ui/ToolbarArt.h): the
-// drawing is stored as a PNG and read back, as the editor read its pictures before, and its
-// pixels are kept premultiplied, as a pixmap holds them.
+// pictures and needs no SVG renderer when it starts. An output named *.png is a PNG file (the
+// installed icons); one named *.argb holds the pixels that the PNG decodes to, premultiplied
+// as a pixmap holds them (see src/app/ui/ToolbarArt.h), which the editor paints without a
+// decoder.
 // Usage: svgrender INPUT.svg OUTPUT SIZE [OUTPUT SIZE ...]
 
 #include <QBuffer>
@@ -30,6 +30,8 @@ QImage ThroughPng(const QImage& image)
 
 bool WriteRaw(const QImage& image, const QString& path)
 {
+    if (image.isNull())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -65,8 +67,11 @@ int main(int argc, char* argv[])
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        const QImage stored = ThroughPng(image);
-        if (stored.isNull() || !WriteRaw(stored, QString::fromLocal8Bit(argv[i]))) {
+        const QString output = QString::fromLocal8Bit(argv[i]);
+        const bool written = output.endsWith(QStringLiteral(".argb"))
+                                 ? WriteRaw(ThroughPng(image), output)
+                                 : image.save(output, "PNG");
+        if (!written) {
             std::fprintf(stderr, "svgrender: cannot write %s\n", argv[i]);
             return 1;
         }

@@ -1,13 +1,49 @@
-// Renders an SVG drawing to PNG files at given pixel sizes, at build time, so that the
-// editor ships ready pictures and needs no SVG renderer when it starts.
-// Usage: svgrender INPUT.svg OUTPUT.png SIZE [OUTPUT.png SIZE ...]
+// Renders an SVG drawing at given pixel sizes, at build time, so that the editor ships ready
+// pictures and needs no SVG renderer when it starts. An output named *.png is a PNG file (the
+// installed icons); one named *.argb holds the pixels that the PNG decodes to, premultiplied
+// as a pixmap holds them (see src/app/ui/ToolbarArt.h), which the editor paints without a
+// decoder.
+// Usage: svgrender INPUT.svg OUTPUT SIZE [OUTPUT SIZE ...]
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 #include <cstdio>
+
+namespace {
+
+// The picture that the PNG of `image` decodes to, premultiplied.
+QImage ThroughPng(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool WriteRaw(const QImage& image, const QString& path)
+{
+    if (image.isNull())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes(8, Qt::Uninitialized);
+    qToLittleEndian<quint32>(quint32(image.width()), bytes.data());
+    qToLittleEndian<quint32>(quint32(image.height()), bytes.data() + 4);
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +51,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: svgrender INPUT.svg OUTPUT.png SIZE [OUTPUT.png SIZE ...]\n");
+        std::fprintf(stderr, "usage: svgrender INPUT.svg OUTPUT SIZE [OUTPUT SIZE ...]\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -31,7 +67,11 @@ int main(int argc, char* argv[])
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        if (!image.save(QString::fromLocal8Bit(argv[i]), "PNG")) {
+        const QString output = QString::fromLocal8Bit(argv[i]);
+        const bool written = output.endsWith(QStringLiteral(".argb"))
+                                 ? WriteRaw(ThroughPng(image), output)
+                                 : image.save(output, "PNG");
+        if (!written) {
             std::fprintf(stderr, "svgrender: cannot write %s\n", argv[i]);
             return 1;
         }

@@ -64,8 +64,9 @@ void Editor::RunStartUp(WindowLifecycle& window)
     window.CreatePreviewWindow();
     window.CreateFillCellDialog();
     window.LayOutCanvasArea();
-    m_stampFont.FillFontList(m_services.fontList.ScreenFontNames(), fonts::Gothic,
-                             m_services.fontList.FamilyFor(QStringLiteral("sans-serif")));
+    m_stampFont.FillFontList(m_services.fontList.ScreenFontNames(), fonts::Gothic, [this] {
+        return m_services.fontList.FamilyFor(QStringLiteral("sans-serif"));
+    });
     m_palette.LoadAtStart();
     window.LayOutPaletteArea();
     window.PlacePanels();

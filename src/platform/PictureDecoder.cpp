@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -59,6 +60,45 @@ void WidenShortChannels(QImage& picture, const std::array<int, 3>& bits)
                 qRgba(widened[0][qRed(p)], widened[1][qGreen(p)], widened[2][qBlue(p)], qAlpha(p));
         }
     }
+}
+
+// The form of BMP that the editor writes and its sheets come in: a 40-byte header, 24 bits per
+// pixel, uncompressed, every row there. Its rows are turned into pixels here exactly as Qt's
+// decoder turns them (red, green, blue from each pixel's last, middle and first byte, opaque),
+// without the decoder's set-up, which costs more than a sheet's pixels. Null for any other
+// form of file, which Qt's decoder then reads.
+QImage DecodePlainBmp(QIODevice& device, const PictureFacts& facts)
+{
+    constexpr int HeaderBytes = 14 + 40;
+    if (facts.format != PictureFormat::Bmp || facts.wholeness != Wholeness::Whole ||
+        facts.decodedBits != 32 || !device.seek(0))
+        return {};
+    const QByteArray header = device.read(HeaderBytes);
+    if (header.size() != HeaderBytes)
+        return {};
+    const auto* h = reinterpret_cast<const uchar*>(header.constData());
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(h + 10);
+    const qint32 width = qFromLittleEndian<qint32>(h + 18);
+    const qint32 height = qFromLittleEndian<qint32>(h + 22);
+    if (qFromLittleEndian<quint32>(h + 14) != 40 || qFromLittleEndian<quint16>(h + 26) != 1 ||
+        qFromLittleEndian<quint16>(h + 28) != 24 || qFromLittleEndian<quint32>(h + 30) != 0 ||
+        pixelsAt < HeaderBytes || width != facts.size.width() || height == 0 ||
+        qAbs(qint64(height)) != facts.size.height() || !device.seek(pixelsAt))
+        return {};
+    const qsizetype rowBytes = (qsizetype(width) * 24 + 31) / 32 * 4;
+    QImage picture(facts.size, QImage::Format_RGB32);
+    QByteArray row(rowBytes, Qt::Uninitialized);
+    const bool bottomUp = height > 0;
+    for (int i = 0; i < picture.height(); ++i) {
+        if (device.read(row.data(), rowBytes) != rowBytes)
+            return {};
+        const auto* in = reinterpret_cast<const uchar*>(row.constData());
+        auto* out =
+            reinterpret_cast<QRgb*>(picture.scanLine(bottomUp ? picture.height() - 1 - i : i));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return picture;
 }
 
 // One pass of Qt's decoder over `device`.
@@ -122,7 +162,9 @@ DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts)
     }
     case Wholeness::Whole:
     case Wholeness::CutShort:
-        picture = Decode(file, facts);
+        picture = DecodePlainBmp(file, facts);
+        if (picture.isNull())
+            picture = Decode(file, facts);
         break;
     }
     // A picture other than the one planned for is not one to trust.

@@ -27,7 +27,11 @@ const SystemFaces::Family& SystemFaces::Facts(const QString& family) const
     if (known != m_families.cend())
         return *known;
     Family facts;
-    facts.installed = QFontDatabase::hasFamily(family);
+    // An installed family's own name is in the list; asking the database for the name turns
+    // it through the system's aliases first, which costs more than the whole list. Only a name
+    // not listed (an alias, "Family [maker]") is left to that.
+    facts.installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive) ||
+                      QFontDatabase::hasFamily(family);
     if (facts.installed) {
         facts.boldFace = HasUprightBold(family);
         facts.symbol = QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);

@@ -18,7 +18,7 @@ QString FamilyOf(const QString& screenFont)
 } // namespace
 
 void StampFont::FillFontList(const QStringList& screenFonts, const QString& windowFamily,
-                             const QString& fallbackFamily)
+                             const std::function<QString()>& fallbackFamily)
 {
     // A sorted list box orders its entries alphabetically without regard to letter case.
     m_entries.clear();
@@ -29,11 +29,14 @@ void StampFont::FillFontList(const QStringList& screenFonts, const QString& wind
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     emit EntriesChanged();
-    for (const QString& family : {windowFamily, FamilyOf(fallbackFamily)}) {
-        if (!family.isEmpty() && m_entries.contains(family)) {
-            Choose(family);
-            return;
-        }
+    if (!windowFamily.isEmpty() && m_entries.contains(windowFamily)) {
+        Choose(windowFamily);
+        return;
+    }
+    const QString fallback = fallbackFamily ? FamilyOf(fallbackFamily()) : QString();
+    if (!fallback.isEmpty() && m_entries.contains(fallback)) {
+        Choose(fallback);
+        return;
     }
     Choose(m_entries.isEmpty() ? windowFamily : m_entries.constFirst());
 }

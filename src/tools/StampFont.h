@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 namespace qev {
 
 // The font list `ComboFont` of the settings panel and the stamp font's name it selects. The
@@ -20,10 +22,11 @@ public:
     // Fills the list with the screen font names, each family once under its own name (the
     // list of the system names a family that several makers ship once per maker, as
     // "Family [maker]"), and selects the window's own font `windowFamily`. When the list
-    // lacks it, `fallbackFamily` (the system's plain font) is selected, else the first entry;
-    // with no entries at all the window's family stays the stamp font.
+    // lacks it, the family that `fallbackFamily` names (the system's plain font; asked only
+    // then, as finding it loads a font) is selected, else the first entry; with no entries at
+    // all the window's family stays the stamp font.
     void FillFontList(const QStringList& screenFonts, const QString& windowFamily,
-                      const QString& fallbackFamily);
+                      const std::function<QString()>& fallbackFamily);
     // A choice in the list: the entry's text becomes the stamp font's name.
     void Choose(const QString& name);
 

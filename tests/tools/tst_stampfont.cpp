@@ -62,9 +62,16 @@ private slots:
         QFETCH(QString, selected);
         StampFont font;
         QSignalSpy chosen(&font, &StampFont::NameChanged);
-        font.FillFontList(screenFonts, windowFamily, fallback);
+        int asked = 0;
+        font.FillFontList(screenFonts, windowFamily, [&] {
+            ++asked;
+            return fallback;
+        });
         QCOMPARE(font.Name(), selected);
         QCOMPARE(chosen.count(), 1);
+        // Finding the plain font loads a font: it is looked for only when the list lacks the
+        // window's font.
+        QCOMPARE(asked, screenFonts.contains(windowFamily) ? 0 : 1);
     }
 
     void AChoiceSetsTheName()

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Form1.h"
+#include "app/ui/ToolbarArt.h"
 #include "platform/BitmapFonts.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/FileSizeSignal.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/X11WindowActivator.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     // The name of the installed desktop entry: a Wayland desktop matches the window to the
     // entry's name and icon by it (X11 desktops use the window's class, "qevoltrek").
     QApplication::setDesktopFileName(QStringLiteral("jp.pellwick.qevoltrek"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/app.png")));
+    QApplication::setWindowIcon(qev::ApplicationIcon());
 
     qev::QtDialogs dialogs;
     qev::QtLauncher launcher;

@@ -37,6 +37,8 @@ namespace {
 constexpr QSize FilePanelSize{305, 337};
 constexpr int FilePanelCloseIndex = 20;
 constexpr int FilePanelCloseLeft = 256;
+// The settings panel's close image CommandOption(21).
+constexpr int SettingsPanelCloseIndex = 21;
 } // namespace
 
 Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
@@ -118,22 +120,66 @@ void Form1::BuildControls()
     m_hScroll1->setGeometry(232, 544, 537, layout::ScrollBarThickness);
     m_vScroll1->setGeometry(768, 64, layout::ScrollBarThickness, 465);
 
+    ConnectCanvas();
+    ConnectPanels();
+    ConnectToolbar();
+}
+
+void Form1::BuildPanels()
+{
+    // Both at once and in this order, so that the settings panel lies over the file panel and
+    // follows it in the focus chain; as the last children built, both lie over every other
+    // control.
+    if (m_filePanel)
+        return;
     m_filePanel = new Panel(FilePanelSize, m_editor.Files().TitleCaption(), FilePanelCloseIndex,
                             FilePanelCloseLeft, m_keyPresses, this);
     m_fileControls = new FilePanel(m_editor.Files(), m_filePanel);
     m_fileControls->setGeometry(m_filePanel->contentsRect());
     m_fileControls->lower(); // under the title bar and the close image
     m_filePanel->Highlight()->raise();
+    m_fileControls->LabelAlb()->setText(m_dataFolderText);
     m_settingsPanel = new SettingsPanel(
         {m_editor.Canvas(), m_editor.StampFonts(), m_editor.Offsets()}, m_keyPresses, this);
     m_highlights[1] = m_settingsPanel->Highlight();
     m_highlights[2] = m_filePanel->Highlight();
     m_images[20] = m_filePanel->CloseImage();
     m_images[21] = m_settingsPanel->CloseImage();
+    m_filePanel->move(layout::FilePanelPos);
+    m_settingsPanel->move(layout::SettingsPanelPos);
 
-    ConnectCanvas();
-    ConnectPanels();
-    ConnectToolbar();
+    connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
+    connect(m_fileControls, &FilePanel::PointerMoved, this, &Form1::HideHighlight);
+    connect(&m_editor.Files(), &FilePanelModel::CaptionsChanged, this,
+            [this] { m_filePanel->Title()->SetCaption(m_editor.Files().TitleCaption()); });
+    for (ToolbarImage* image : {m_images[20], m_images[21]})
+        ConnectToolbarImage(image);
+}
+
+SettingsPanel* Form1::SettingsPanelM1()
+{
+    BuildPanels();
+    return m_settingsPanel;
+}
+
+Panel* Form1::FilePanelM0()
+{
+    BuildPanels();
+    return m_filePanel;
+}
+
+FilePanel* Form1::FileControls()
+{
+    BuildPanels();
+    return m_fileControls;
+}
+
+HoverHighlight* Form1::ShapeCMask(int index)
+{
+    if (index != 0)
+        BuildPanels();
+    return m_highlights.at(std::size_t(index));
 }
 
 void Form1::ShowVersionText(const QString& text)
@@ -150,8 +196,24 @@ void Form1::CreatePreviewWindow()
 
 void Form1::CreateFillCellDialog()
 {
-    m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
-    m_form3->setWindowIcon(windowIcon());
+    // The dialog is built when first shown or reached: hidden, it would cost the start-up its
+    // fonts and controls. Once built, it shows itself (it attaches its own opener, which
+    // replaces this one while it runs: nothing of this one is used after that).
+    m_editor.FillCell().AttachWindow([this] { ShowFillCellDialog(); });
+}
+
+void Form1::ShowFillCellDialog()
+{
+    m_services.modalRunner.RunModal(*Form3());
+}
+
+qev::Form3* Form1::Form3()
+{
+    if (!m_form3) {
+        m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
+        m_form3->setWindowIcon(windowIcon());
+    }
+    return m_form3;
 }
 
 void Form1::LayOutCanvasArea()
@@ -178,13 +240,18 @@ void Form1::LayOutPaletteArea()
 
 void Form1::PlacePanels()
 {
-    m_filePanel->move(layout::FilePanelPos);
-    m_settingsPanel->move(layout::SettingsPanelPos);
+    // The panels take their places when they are built.
+    if (m_filePanel) {
+        m_filePanel->move(layout::FilePanelPos);
+        m_settingsPanel->move(layout::SettingsPanelPos);
+    }
 }
 
 void Form1::ShowDataFolder(const QString& text)
 {
-    m_fileControls->LabelAlb()->setText(text);
+    m_dataFolderText = text;
+    if (m_fileControls)
+        m_fileControls->LabelAlb()->setText(text);
 }
 
 void Form1::ShowTorkaBanner(const QString& text)
@@ -237,14 +304,11 @@ void Form1::ConnectCanvas()
 
 void Form1::ConnectPanels()
 {
-    connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
-    connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
-    connect(m_fileControls, &FilePanel::PointerMoved, this, &Form1::HideHighlight);
-    FilePanelModel& files = m_editor.Files();
-    connect(&files, &FilePanelModel::CaptionsChanged, this,
-            [this] { m_filePanel->Title()->SetCaption(m_editor.Files().TitleCaption()); });
-    connect(&files, &FilePanelModel::FocusCanvasRequested, this, &Form1::FocusCanvas);
+    connect(&m_editor.Files(), &FilePanelModel::FocusCanvasRequested, this, &Form1::FocusCanvas);
     connect(&m_editor.PanelState(), &Panels::Changed, this, [this](PanelId id) {
+        if (!m_filePanel && !m_editor.PanelState().IsOpen(id))
+            return;
+        BuildPanels();
         Panel* panel = id == PanelId::File ? m_filePanel : m_settingsPanel;
         panel->setVisible(m_editor.PanelState().IsOpen(id));
         // With a panel open the focus may lie in it; the canvas then shows when it has it.
@@ -254,14 +318,21 @@ void Form1::ConnectPanels()
 
 void Form1::ConnectToolbar()
 {
-    for (auto& [index, image] : m_images) {
-        connect(image, &ToolbarImage::Moved, this, &Form1::ShowHighlight);
-        connect(image, &ToolbarImage::Clicked, this, &Form1::ClickCommandOption);
-    }
+    for (auto& [index, image] : m_images)
+        ConnectToolbarImage(image);
 }
 
-ToolbarImage* Form1::CommandOption(int index) const
+void Form1::ConnectToolbarImage(ToolbarImage* image)
 {
+    connect(image, &ToolbarImage::Moved, this, &Form1::ShowHighlight);
+    connect(image, &ToolbarImage::Clicked, this, &Form1::ClickCommandOption);
+}
+
+ToolbarImage* Form1::CommandOption(int index)
+{
+    // The panels' close images are built with their panels.
+    if (index == FilePanelCloseIndex || index == SettingsPanelCloseIndex)
+        BuildPanels();
     const auto it = m_images.find(index);
     return it == m_images.end() ? nullptr : it->second;
 }

@@ -55,16 +55,18 @@ public:
     QScrollBar* HScroll1() const { return m_hScroll1; }
     TitleBar* LabelVVer0() const { return m_versionBar; }
     QLabel* LabelLnk() const { return m_labelLnk; }
-    SettingsPanel* SettingsPanelM1() const { return m_settingsPanel; }
-    Panel* FilePanelM0() const { return m_filePanel; }
+    // The panels are built when first opened or reached here: hidden, they would cost the
+    // start-up their fonts and controls.
+    SettingsPanel* SettingsPanelM1();
+    Panel* FilePanelM0();
     // The file panel's own controls, over its inner area.
-    FilePanel* FileControls() const { return m_fileControls; }
+    FilePanel* FileControls();
     // The preview window; null between a closed preview and the next.
     Form2* PreviewWindow() const { return m_form2.get(); }
-    // The fill-cell dialog, created hidden at start-up.
-    qev::Form3* Form3() const { return m_form3; }
-    ToolbarImage* CommandOption(int index) const;
-    HoverHighlight* ShapeCMask(int index) const { return m_highlights.at(std::size_t(index)); }
+    // The fill-cell dialog, built hidden when first shown or reached here.
+    qev::Form3* Form3();
+    ToolbarImage* CommandOption(int index);
+    HoverHighlight* ShapeCMask(int index);
     int HoverMask() const { return m_hoverMask; }
     // The print dialog `FormPrt` and its model, from the first print on; null before.
     FormPrt* FormPrtWindow() const { return m_printDialog.Window(); }
@@ -99,9 +101,12 @@ private:
     void CloseFillCellDialog() override;
 
     void BuildControls();
+    void BuildPanels();
+    void ShowFillCellDialog();
     void ConnectCanvas();
     void ConnectPanels();
     void ConnectToolbar();
+    void ConnectToolbarImage(ToolbarImage* image);
     void ShowHighlight(int index);
     void ScrollByWheelEvent(const QWheelEvent& event);
     // One wheel message of `delta` (+120 or -120) with the pointer at a screen position.
@@ -122,6 +127,7 @@ private:
     SettingsPanel* m_settingsPanel = nullptr;
     Panel* m_filePanel = nullptr;
     FilePanel* m_fileControls = nullptr;
+    QString m_dataFolderText; // shown by the file panel, which may be built later
     std::unique_ptr<Form2> m_form2;
     qev::Form3* m_form3 = nullptr;
     std::map<int, ToolbarImage*> m_images;

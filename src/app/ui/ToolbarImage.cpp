@@ -1,6 +1,7 @@
 #include "app/ui/ToolbarImage.h"
 
 #include "app/MainLayout.h"
+#include "app/ui/ToolbarArt.h"
 #include "platform/ui/KeyPresses.h"
 
 #include <QAccessibleWidget>
@@ -58,13 +59,10 @@ ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip
 
 void ToolbarImage::paintEvent(QPaintEvent*)
 {
-    // The picture is decoded when first painted, at the resolution of the screen it is on.
+    // The picture is made when first painted, at the resolution of the screen it is on.
     const int scale = devicePixelRatioF() > 1 ? 2 : 1;
-    if (m_picture.isNull() || m_picture.devicePixelRatio() != scale) {
-        m_picture = QPixmap(QStringLiteral(":/toolbar/%1%2.png")
-                                .arg(m_art, scale == 2 ? QStringLiteral("@2x") : QString()));
-        m_picture.setDevicePixelRatio(scale);
-    }
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != scale)
+        m_picture = ToolbarArt(m_art, scale);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_picture);

@@ -37,7 +37,8 @@ void FilePanel::BuildControls()
     m_labelM = new QLabel(QStringLiteral("ファイル名"), this);
     m_labelM->setFont(MakeFont({fonts::PGothic, 9.75}));
     m_labelM->move(24, 280);
-    m_textAlb = new QLineEdit(this);
+    // The panel may be built after the model was given a name.
+    m_textAlb = new QLineEdit(m_model.TextAlb(), this);
     m_textAlb->setGeometry(24, 296, 193, 18);
     m_textAlb->setAccessibleName(m_labelM->text());
     m_textAlb->installEventFilter(this);

@@ -19,10 +19,19 @@ constexpr qint64 BlockBytes = Coefficients * 2;
 // More scans than any encoder writes (a progressive picture has about ten): each scan makes
 // the decoder go through every block of its components again.
 constexpr int MaxScans = 256;
+// Exif data read for the orientation: far more than any directory chain needs.
+constexpr qsizetype MaxExifBytes = 1024 * 1024;
 
 bool IsStartOfFrame(int code)
 {
     return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+// Segments the decoder keeps whole for the picture's texts and colour profile (comments, Exif
+// and XMP, ICC), each copied again as the picture's text.
+bool IsKept(int code)
+{
+    return code == 0xFE || code == 0xE1 || code == 0xE2;
 }
 
 bool IsProgressive(int code)
@@ -110,28 +119,52 @@ bool ScansComplete(const Frame& frame)
            });
 }
 
-// The orientation tag (1 to 8) of an Exif segment's first directory, 1 when there is none.
-int ExifOrientation(const ByteSource& b, qint64 at, qint64 length)
+// The orientation (1 to 8) that Qt's JPEG reader finds in `exif`, the data of every Exif segment
+// (APP1) one after the other, as the reader gathers them; 1 when it finds none. Read as the
+// reader reads it: the data must start as Exif data (so an XMP segment before the Exif one hides
+// it); up to ten directories are followed, never backwards; the tag counts only as one SHORT
+// value from 1 to 8, and only its first occurrence.
+int ExifOrientation(const QByteArray& exif)
 {
-    const QByteArray exif = b.Read(at, std::min<qint64>(length, 64 * 1024));
+    constexpr qint64 Header = 6;
+    constexpr int MaxDirectories = 10;
     if (!exif.startsWith(QByteArrayView("Exif\0\0", 6)))
         return 1;
-    const ByteSource tiff(QByteArrayView(exif).sliced(6));
-    if (!tiff.Has(0, 8))
+    const ByteSource data{QByteArrayView(exif)};
+    if (!data.Has(Header, 8) || (data.At(Header) != 'I' && data.At(Header) != 'M') ||
+        data.At(Header) != data.At(Header + 1))
         return 1;
-    const bool little = tiff.At(0) == 'I';
-    const auto u16 = [&](qint64 p) { return little ? tiff.Le16(p) : tiff.Be16(p); };
-    const auto u32 = [&](qint64 p) { return little ? tiff.Le32(p) : tiff.Be32(p); };
-    const qint64 directory = u32(4);
-    if (!tiff.Has(directory, 2))
+    const bool little = data.At(Header) == 'I';
+    const auto u16 = [&](qint64 p) { return little ? data.Le16(p) : data.Be16(p); };
+    const auto u32 = [&](qint64 p) { return little ? data.Le32(p) : data.Be32(p); };
+    if (u16(Header + 2) != 0x2A)
         return 1;
-    const int entries = int(u16(directory));
-    for (int i = 0; i < entries && tiff.Has(directory + 2 + 12 * i, 12); ++i) {
-        const qint64 entry = directory + 2 + 12 * i;
-        if (u16(entry) == 0x0112) {
-            const int value = int(u16(entry + 8));
-            return value >= 1 && value <= 8 ? value : 1;
+    qint64 offset = u32(Header + 4);
+    qint64 position = Header + 8;
+    for (int n = 0; n < MaxDirectories; ++n) {
+        if (offset < position - Header || offset + Header >= exif.size())
+            return 1;
+        position = offset + Header;
+        if (!data.Has(position, 2))
+            return 1;
+        const int entries = int(u16(position));
+        position += 2;
+        for (int i = 0; i < entries; ++i, position += 12) {
+            if (!data.Has(position, 12))
+                return 1;
+            if (u16(position) != 0x0112)
+                continue;
+            const qint64 type = u16(position + 2);
+            const qint64 count = u32(position + 4);
+            const int value = int(u16(position + 8));
+            return type == 3 && count == 1 && value >= 1 && value <= 8 ? value : 1;
         }
+        if (!data.Has(position, 4))
+            return 1;
+        offset = u32(position);
+        position += 4;
+        if (offset == 0)
+            return 1;
     }
     return 1;
 }
@@ -169,8 +202,12 @@ PictureFacts InspectJpeg(const ByteSource& b)
     PictureFacts facts;
     facts.format = PictureFormat::Jpeg;
     Frame frame;
-    int orientation = 1;
+    QByteArray exif;
     int scans = 0;
+    // Components the first scan codes: fewer than the frame has make the decoder keep every
+    // coefficient, as for a progressive picture.
+    int firstScanComponents = 0;
+    qint64 keptSegmentBytes = 0;
     Ending ending = Ending::Elsewhere;
     qint64 at = 2; // after the start-of-image marker
     while (b.Has(at, 2)) {
@@ -201,10 +238,15 @@ PictureFacts InspectJpeg(const ByteSource& b)
             break;
         if (IsStartOfFrame(code))
             ReadFrame(b, at, length, code, frame);
-        else if (code == ExifSegment && orientation == 1)
-            orientation = ExifOrientation(b, at + 2, length - 2);
-        else if (code == StartOfScan)
+        else if (code == ExifSegment && exif.size() < MaxExifBytes)
+            exif += b.Read(at + 2, length - 2);
+        else if (code == StartOfScan) {
             ReadScan(b, at, length, frame);
+            if (scans == 0)
+                firstScanComponents = length >= 3 ? b.At(at + 2) : 0;
+        }
+        if (IsKept(code))
+            keptSegmentBytes += length;
         at += length;
         if (code != StartOfScan)
             continue;
@@ -225,6 +267,10 @@ PictureFacts InspectJpeg(const ByteSource& b)
 
     switch (ending) {
     case Ending::EndMarker:
+        // Scans that never code a component leave it without data: the decoder makes a
+        // picture of it all the same, from nothing.
+        if (frame.seen && !std::ranges::all_of(frame.components, &Component::scanned))
+            facts.wholeness = Wholeness::CutShort;
         break;
     case Ending::InScanData:
         facts.wholeness = ScansComplete(frame) ? Wholeness::LacksEndMarker : Wholeness::CutShort;
@@ -236,18 +282,22 @@ PictureFacts InspectJpeg(const ByteSource& b)
     facts.sized = frame.seen && frame.width > 0 && frame.height > 0 && !frame.components.empty();
     if (!facts.sized)
         return facts;
+    const int orientation = ExifOrientation(exif);
     // Orientations 5 to 8 turn the picture a quarter round.
     facts.size =
         orientation >= 5 ? QSize(frame.height, frame.width) : QSize(frame.width, frame.height);
     const int bits = frame.components.size() == 1 ? 8 : 32;
     facts.decodedBits = bits;
     const qint64 picture = PixelBytes(frame.width, frame.height, bits);
-    const qint64 coefficients = frame.progressive || scans > 1 ? CoefficientBytes(frame) : 0;
+    const bool allCoefficients = frame.progressive || scans > 1 ||
+                                 firstScanComponents < qsizetype(frame.components.size());
+    const qint64 coefficients = allCoefficients ? CoefficientBytes(frame) : 0;
     facts.excessData = scans > MaxScans;
     // The stages hold at most: the coefficients with the picture, the picture and its turned
-    // copy, the picture and its 32-bit form.
+    // copy, the picture and its 32-bit form; the kept segments all the while.
     facts.decodeBytes = std::max({picture + coefficients, orientation > 1 ? 2 * picture : 0,
-                                  picture + ConversionBytes(frame.width, frame.height, bits)});
+                                  picture + ConversionBytes(frame.width, frame.height, bits)}) +
+                        KeptTextFactor * keptSegmentBytes;
     return facts;
 }
 

@@ -67,6 +67,11 @@ struct PictureFacts
     qint64 padding = 0;
 };
 
+// What the decoders spend on each byte of text and profile data they keep beside the picture (a
+// JPEG's comments, Exif and colour profile; a PNG's texts): their own copy, the picture's text
+// in UTF-16 and the copies made on the way, about five bytes for each.
+inline constexpr qint64 KeptTextFactor = 6;
+
 // The format a file's first bytes name: the PNG signature, "BM", a JPEG start marker, "GIF8",
 // an icon or cursor directory; anything else is Unknown.
 PictureFormat SniffPictureFormat(const ByteSource& bytes);

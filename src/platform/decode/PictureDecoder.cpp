@@ -1,10 +1,11 @@
-#include "platform/PictureDecoder.h"
+#include "platform/decode/PictureDecoder.h"
 
 #include "base/FillerDevice.h"
 #include "base/OverWhite.h"
 #include "base/PictureBounds.h"
 #include "base/PictureFacts.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImageReader>
 
@@ -94,6 +95,16 @@ quint64 PixelHash(const QImage& picture)
 }
 
 } // namespace
+
+void PrepareDecoder(PictureFormat format)
+{
+    LimitDecoderAllocations();
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader reader(&nothing, FormatName(format));
+    reader.setDecideFormatFromContent(false);
+    reader.canRead();
+}
 
 DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts)
 {

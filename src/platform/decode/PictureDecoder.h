@@ -7,6 +7,7 @@ class QIODevice;
 namespace qev {
 
 struct PictureFacts;
+enum class PictureFormat;
 
 // What came of decoding a picture file.
 enum class DecodeOutcome
@@ -31,5 +32,9 @@ struct DecodedPicture
 // with different bytes after its end: when the pictures differ, its last scan was cut short.
 // Call only for facts within the bounds (PictureBounds.h): they decide what is allocated.
 DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts);
+
+// Loads Qt's reader for pictures of that format (an image plugin, for most formats) and sets the
+// decoders' allocation limit, so that decoding afterwards opens no file.
+void PrepareDecoder(PictureFormat format);
 
 } // namespace qev

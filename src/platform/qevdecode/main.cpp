@@ -1,0 +1,93 @@
+// qevdecode: decodes one picture for the editor, in a process of its own, so that a picture
+// whose decoding runs away costs a killed helper, never the editor.
+//
+//   qevdecode FACTS...   (the arguments RequestArguments makes; the picture file on standard
+//                         input; the reply, PictureProtocol.h, on standard output)
+//
+// It loads the reader for the picture's format first, then limits itself (address space,
+// processor time, system calls) and only then reads the picture. Exit status 0 with a whole
+// reply; 2 for arguments that describe no picture; 3 when the reply could not be written.
+
+#include "Sandbox.h"
+#include "base/PictureBounds.h"
+#include "base/PictureProtocol.h"
+#include "platform/decode/PictureDecoder.h"
+
+#include <QFile>
+
+#include <malloc.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+// Writes all of `bytes` to the descriptor.
+bool WriteAll(int fd, const char* bytes, qsizetype count)
+{
+    while (count > 0) {
+        const ssize_t written = write(fd, bytes, std::size_t(count));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        count -= written;
+    }
+    return true;
+}
+
+bool Reply(qev::ReplyStatus status, const QImage& picture)
+{
+    const auto head = qev::ReplyHead(status, picture.size());
+    if (!WriteAll(STDOUT_FILENO, head.data(), qsizetype(head.size())))
+        return false;
+    return picture.isNull() || WriteAll(STDOUT_FILENO, reinterpret_cast<const char*>(picture.bits()),
+                                        picture.sizeInBytes());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Ends with the editor; one memory arena, so that a worker thread reserves no arena of its
+    // own against the address-space limit.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    mallopt(M_ARENA_MAX, 1);
+    signal(SIGPIPE, SIG_IGN);
+
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const std::optional<qev::PictureFacts> facts = qev::ParseRequest(arguments);
+    if (!facts) {
+        std::fputs("qevdecode: the arguments describe no picture to decode\n", stderr);
+        return 2;
+    }
+
+    qev::PrepareDecoder(facts->format);
+    qev::sandbox::LimitAddressSpace(qev::MaxDecodeBytes);
+    qev::sandbox::LimitProcessorTime(qev::HelperProcessorSeconds);
+    qev::sandbox::DropSystemCalls();
+
+    QFile picture;
+    if (!picture.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return Reply(qev::ReplyStatus::Damaged, {}) ? 0 : 3;
+    const qev::DecodedPicture decoded = qev::DecodePicture(picture, *facts);
+    bool written = false;
+    switch (decoded.outcome) {
+    case qev::DecodeOutcome::Decoded:
+        written = Reply(qev::ReplyStatus::Decoded, decoded.picture);
+        break;
+    case qev::DecodeOutcome::CutShort:
+        written = Reply(qev::ReplyStatus::CutShort, {});
+        break;
+    case qev::DecodeOutcome::Damaged:
+        written = Reply(qev::ReplyStatus::Damaged, {});
+        break;
+    }
+    return written ? 0 : 3;
+}

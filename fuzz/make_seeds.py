@@ -113,7 +113,7 @@ def reply_seeds():
     """Replies of the decoding helper: three bytes that choose the size asked for (2 x 3) and
     the length of each read, then the reply."""
     def head(status, width, height):
-        return b"QEVD" + struct.pack("<III", status, width, height)
+        return b"QEVD" + struct.pack("<IIII", status, width, height, 2048)
     choice = bytes([1, 2, 7])
     pixels = bytes(range(24))
     return {

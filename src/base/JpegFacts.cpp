@@ -289,8 +289,8 @@ PictureFacts InspectJpeg(const ByteSource& b)
     const int bits = frame.components.size() == 1 ? 8 : 32;
     facts.decodedBits = bits;
     const qint64 picture = PixelBytes(frame.width, frame.height, bits);
-    const bool allCoefficients = frame.progressive || scans > 1 ||
-                                 firstScanComponents < qsizetype(frame.components.size());
+    const bool allCoefficients =
+        frame.progressive || scans > 1 || firstScanComponents < qsizetype(frame.components.size());
     const qint64 coefficients = allCoefficients ? CoefficientBytes(frame) : 0;
     facts.excessData = scans > MaxScans;
     // The stages hold at most: the coefficients with the picture, the picture and its turned

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace qev {
@@ -33,11 +34,11 @@ quint32 Le32(const char* bytes)
 
 QList<QByteArray> RequestArguments(const PictureFacts& facts)
 {
-    return {QByteArray::number(int(facts.format)),     QByteArray::number(facts.image),
-            QByteArray::number(int(facts.wholeness)),  QByteArray::number(facts.padding),
-            QByteArray::number(facts.decodedBits),     QByteArray::number(facts.channelBits[0]),
-            QByteArray::number(facts.channelBits[1]),  QByteArray::number(facts.channelBits[2]),
-            QByteArray::number(facts.size.width()),    QByteArray::number(facts.size.height())};
+    return {QByteArray::number(int(facts.format)),    QByteArray::number(facts.image),
+            QByteArray::number(int(facts.wholeness)), QByteArray::number(facts.padding),
+            QByteArray::number(facts.decodedBits),    QByteArray::number(facts.channelBits[0]),
+            QByteArray::number(facts.channelBits[1]), QByteArray::number(facts.channelBits[2]),
+            QByteArray::number(facts.size.width()),   QByteArray::number(facts.size.height())};
 }
 
 std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
@@ -46,17 +47,17 @@ std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
         return std::nullopt;
     std::array<qint64, RequestFields> n{};
     // Format, image, wholeness, padding, decoded bits, three channel widths, width, height.
-    constexpr std::array<std::pair<qint64, qint64>, RequestFields> ranges{{{int(PictureFormat::Bmp),
-                                                                            int(PictureFormat::Png)},
-                                                                           {0, 65535},
-                                                                           {0, 2},
-                                                                           {0, 3},
-                                                                           {1, 64},
-                                                                           {1, 8},
-                                                                           {1, 8},
-                                                                           {1, 8},
-                                                                           {1, MaxPictureSide},
-                                                                           {1, MaxPictureSide}}};
+    constexpr std::array<std::pair<qint64, qint64>, RequestFields> ranges{
+        {{int(PictureFormat::Bmp), int(PictureFormat::Png)},
+         {0, 65535},
+         {0, 2},
+         {0, 3},
+         {1, 64},
+         {1, 8},
+         {1, 8},
+         {1, 8},
+         {1, MaxPictureSide},
+         {1, MaxPictureSide}}};
     for (std::size_t i = 0; i < n.size(); ++i) {
         const auto value = Number(arguments[qsizetype(i)], ranges[i].first, ranges[i].second);
         if (!value)
@@ -77,13 +78,15 @@ std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
     return facts;
 }
 
-std::array<char, ReplyHeadBytes> ReplyHead(ReplyStatus status, QSize size)
+std::array<char, ReplyHeadBytes> ReplyHead(ReplyStatus status, QSize size, qint64 peakBytes)
 {
     std::array<char, ReplyHeadBytes> head{};
     std::memcpy(head.data(), Magic, sizeof Magic);
     qToLittleEndian<quint32>(quint32(status), head.data() + 4);
     qToLittleEndian<quint32>(quint32(std::max(size.width(), 0)), head.data() + 8);
     qToLittleEndian<quint32>(quint32(std::max(size.height(), 0)), head.data() + 12);
+    qToLittleEndian<quint32>(quint32(std::clamp<qint64>(peakBytes / 1024, 0, UINT_MAX)),
+                             head.data() + 16);
     return head;
 }
 
@@ -146,8 +149,9 @@ std::optional<ReplyReader::Reply> ReplyReader::Finish()
 {
     if (m_broken || !m_status)
         return std::nullopt;
+    const qint64 peak = qint64(Le32(m_head.data() + 16)) * 1024;
     if (*m_status != ReplyStatus::Decoded)
-        return Reply{*m_status, {}};
+        return Reply{*m_status, {}, peak};
     if (m_picture.isNull() || m_pixelRead != m_picture.sizeInBytes())
         return std::nullopt;
     // A 32-bit picture without alpha is opaque by definition: make sure of it.
@@ -155,7 +159,7 @@ std::optional<ReplyReader::Reply> ReplyReader::Finish()
     auto* pixel = reinterpret_cast<QRgb*>(m_picture.bits());
     for (qsizetype i = 0; i < pixels; ++i)
         pixel[i] |= 0xFF000000u;
-    return Reply{ReplyStatus::Decoded, std::exchange(m_picture, {})};
+    return Reply{ReplyStatus::Decoded, std::exchange(m_picture, {}), peak};
 }
 
 } // namespace qev

@@ -16,9 +16,9 @@ namespace qev {
 // The conversation with the decoding helper (qevdecode), a separate process that decodes one
 // picture under kernel limits. The editor starts it with the facts its header check found as
 // arguments and the picture file as standard input; the helper answers on standard output with
-// a reply: a 16-byte head (the bytes "QEVD", then status, width and height as 32-bit
-// little-endian numbers) and, when decoded, width x height pixels of 4 bytes (0xAARRGGBB in
-// the machine's byte order, rows without padding) and nothing more.
+// a reply: a 20-byte head (the bytes "QEVD", then status, width, height and the helper's resident
+// peak in KiB as 32-bit little-endian numbers) and, when decoded, width x height pixels of 4 bytes
+// (0xAARRGGBB in the machine's byte order, rows without padding) and nothing more.
 
 // The processor time the helper may take (the kernel ends it after that) and the time the editor
 // waits for its whole reply before it ends the helper; both in seconds.
@@ -33,7 +33,7 @@ enum class ReplyStatus : quint32
     Damaged = 2
 };
 
-inline constexpr qsizetype ReplyHeadBytes = 16;
+inline constexpr qsizetype ReplyHeadBytes = 20;
 
 // The arguments that hand `facts` to the helper, and the facts read back from them; nullopt
 // for arguments that do not describe a picture within the bounds.
@@ -41,7 +41,7 @@ QList<QByteArray> RequestArguments(const PictureFacts& facts);
 std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments);
 
 // The head of a reply with that status for a picture of that size.
-std::array<char, ReplyHeadBytes> ReplyHead(ReplyStatus status, QSize size);
+std::array<char, ReplyHeadBytes> ReplyHead(ReplyStatus status, QSize size, qint64 peakBytes = 0);
 
 // Reads a reply as it comes and trusts none of it: the head must name a known status and, for
 // a decoded picture, exactly the size the editor asked for; the pixels must be exactly as many
@@ -63,6 +63,8 @@ public:
     {
         ReplyStatus status = ReplyStatus::Damaged;
         QImage picture;
+        // What the helper says its resident peak was: for the record only.
+        qint64 peakBytes = 0;
     };
     std::optional<Reply> Finish();
 

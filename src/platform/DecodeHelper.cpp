@@ -14,7 +14,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,11 +175,9 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
     if (stopped || broken)
         kill(pid, SIGKILL);
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     HelperRun run;
-    run.peakBytes = qint64(usage.ru_maxrss) * 1024;
     run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     if (stopped) {
         run.outcome = *stopped;
@@ -199,6 +196,7 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
         run.outcome = HelperOutcome::Failed;
         return run;
     }
+    run.peakBytes = reply->peakBytes;
     switch (reply->status) {
     case ReplyStatus::Decoded:
         run.outcome = HelperOutcome::Decoded;
@@ -258,8 +256,9 @@ QString HelperRefusal(HelperOutcome outcome)
     case HelperOutcome::Damaged:
         return reasons::Damaged();
     case HelperOutcome::Failed:
-        return QStringLiteral("画像が大きすぎるか壊れているため、読み込めませんでした"
-                              "（読み込みに要るメモリーが上限を超えたか、読み込みが異常終了しました）。");
+        return QStringLiteral(
+            "画像が大きすぎるか壊れているため、読み込めませんでした"
+            "（読み込みに要るメモリーが上限を超えたか、読み込みが異常終了しました）。");
     case HelperOutcome::TimedOut:
         return QStringLiteral("画像の読み込みに時間がかかりすぎるため、打ち切りました"
                               "（画像が大きすぎるか壊れています）。");

@@ -30,9 +30,11 @@ enum class HelperOutcome
 struct HelperRun
 {
     HelperOutcome outcome = HelperOutcome::Failed;
-    QImage picture;        // opaque 32-bit pixels of the size asked for, when Decoded
-    qint64 peakBytes = 0;  // the helper's resident peak, as the kernel counted it
-    int endSignal = 0;     // the signal that ended the helper, if one did
+    QImage picture; // opaque 32-bit pixels of the size asked for, when Decoded
+    // The helper's resident peak, as it read it from the kernel at its end (a helper that did
+    // not answer says nothing: 0).
+    qint64 peakBytes = 0;
+    int endSignal = 0; // the signal that ended the helper, if one did
 };
 
 // The helper in the program folder (the folder of the running executable).

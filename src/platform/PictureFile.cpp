@@ -48,8 +48,7 @@ LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
     return LoadPictureFrom(file, path, use);
 }
 
-LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path, PictureUse use,
-                              Decoding where)
+LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path, PictureUse use, Decoding where)
 {
     const auto refused = [&path](const QString& why) {
         return LoadedPicture{{}, UnreadablePictureText(path, why)};

@@ -49,18 +49,18 @@ private slots:
         QTest::newRow("whole") << decoded + pixels << true << int(ReplyStatus::Decoded);
         QTest::newRow("damaged") << Head(ReplyStatus::Damaged, {}) << true
                                  << int(ReplyStatus::Damaged);
-        QTest::newRow("cut short") << Head(ReplyStatus::CutShort, {}) << true
-                                   << int(ReplyStatus::CutShort);
+        QTest::newRow("cut short")
+            << Head(ReplyStatus::CutShort, {}) << true << int(ReplyStatus::CutShort);
         QTest::newRow("pixel short") << decoded + pixels.chopped(1) << false << 0;
         QTest::newRow("pixel over") << decoded + pixels + "x" << false << 0;
-        QTest::newRow("bytes after a refusal") << Head(ReplyStatus::Damaged, {}) + "x" << false
-                                               << 0;
+        QTest::newRow("bytes after a refusal")
+            << Head(ReplyStatus::Damaged, {}) + "x" << false << 0;
         QTest::newRow("other size") << Head(ReplyStatus::Decoded, {2, 3}) + pixels << false << 0;
         QTest::newRow("beyond the bounds")
             << Head(ReplyStatus::Decoded, {MaxPictureSide + 1, 1}) << false << 0;
         QTest::newRow("unknown status") << Head(ReplyStatus(7), size) + pixels << false << 0;
-        QTest::newRow("no magic") << QByteArray(16, '\0') << false << 0;
-        QTest::newRow("head short") << decoded.left(15) << false << 0;
+        QTest::newRow("no magic") << QByteArray(ReplyHeadBytes, '\0') << false << 0;
+        QTest::newRow("head short") << decoded.chopped(1) << false << 0;
         QTest::newRow("nothing") << QByteArray() << false << 0;
     }
     void repliesAreTrustedOnlyWhenExact()
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(back->size, facts.size);
 
         QList<QByteArray> arguments = RequestArguments(facts);
-        for (const QByteArray& wrong : {QByteArray("0"), QByteArray("+3"), QByteArray("x"),
-                                        QByteArray("99999999999")}) {
+        for (const QByteArray& wrong :
+             {QByteArray("0"), QByteArray("+3"), QByteArray("x"), QByteArray("99999999999")}) {
             QList<QByteArray> changed = arguments;
             changed[0] = wrong;
             QVERIFY2(!ParseRequest(changed), wrong.constData());

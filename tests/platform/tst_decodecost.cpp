@@ -23,7 +23,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
 #include <zlib.h>
 
 using namespace qev;
@@ -60,9 +59,9 @@ QByteArray PngChunk(const char* kind, const QByteArray& body)
     qToBigEndian<quint32>(quint32(body.size()), chunk.data());
     const QByteArray typed = QByteArray(kind) + body;
     QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
-                                        uInt(typed.size()))),
-                          crc.data());
+    qToBigEndian<quint32>(
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))),
+        crc.data());
     return chunk + typed + crc;
 }
 
@@ -158,11 +157,11 @@ Measured Measure(QFile& file, PictureUse use)
         facts = InspectPicture(bytes);
     }
     m.estimate = facts.decodeBytes;
-    m.verdict = !facts.sized                               ? QStringLiteral("no size")
-                : !BoundsRefusal(facts, use).isEmpty()     ? QStringLiteral("too large")
-                : facts.wholeness == Wholeness::CutShort   ? QStringLiteral("cut short")
-                : facts.excessData                         ? QStringLiteral("excess data")
-                                                           : QString();
+    m.verdict = !facts.sized                             ? QStringLiteral("no size")
+                : !BoundsRefusal(facts, use).isEmpty()   ? QStringLiteral("too large")
+                : facts.wholeness == Wholeness::CutShort ? QStringLiteral("cut short")
+                : facts.excessData                       ? QStringLiteral("excess data")
+                                                         : QString();
     if (facts.sized && WithinPictureBounds(facts.size) && facts.wholeness != Wholeness::CutShort) {
         int never[2];
         if (pipe2(never, O_CLOEXEC) == 0) {

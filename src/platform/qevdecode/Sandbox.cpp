@@ -57,14 +57,44 @@ constexpr quint32 FirstArgument = offsetof(seccomp_data, args)
 // threads and their locks, clocks, signals to itself, and the end of the process.
 const std::vector<long>& AllowedCalls()
 {
-    static const std::vector<long> calls{
-        SYS_read, SYS_write, SYS_readv, SYS_writev, SYS_pread64, SYS_lseek, SYS_close,
-        SYS_fstat, SYS_newfstatat, SYS_statx, SYS_fcntl, SYS_mmap, SYS_munmap, SYS_mremap, SYS_mprotect,
-        SYS_brk, SYS_madvise, SYS_futex, SYS_exit, SYS_exit_group, SYS_rt_sigreturn,
-        SYS_rt_sigprocmask, SYS_rt_sigaction, SYS_sigaltstack, SYS_getrusage, SYS_clock_gettime,
-        SYS_clock_nanosleep, SYS_nanosleep, SYS_gettimeofday, SYS_getpid, SYS_gettid,
-        SYS_set_robust_list, SYS_rseq, SYS_sched_getaffinity, SYS_sched_yield, SYS_getrandom,
-        SYS_restart_syscall, SYS_prlimit64};
+    static const std::vector<long> calls{SYS_read,
+                                         SYS_write,
+                                         SYS_readv,
+                                         SYS_writev,
+                                         SYS_pread64,
+                                         SYS_lseek,
+                                         SYS_close,
+                                         SYS_fstat,
+                                         SYS_newfstatat,
+                                         SYS_statx,
+                                         SYS_fcntl,
+                                         SYS_mmap,
+                                         SYS_munmap,
+                                         SYS_mremap,
+                                         SYS_mprotect,
+                                         SYS_brk,
+                                         SYS_madvise,
+                                         SYS_futex,
+                                         SYS_exit,
+                                         SYS_exit_group,
+                                         SYS_rt_sigreturn,
+                                         SYS_rt_sigprocmask,
+                                         SYS_rt_sigaction,
+                                         SYS_sigaltstack,
+                                         SYS_getrusage,
+                                         SYS_clock_gettime,
+                                         SYS_clock_nanosleep,
+                                         SYS_nanosleep,
+                                         SYS_gettimeofday,
+                                         SYS_getpid,
+                                         SYS_gettid,
+                                         SYS_set_robust_list,
+                                         SYS_rseq,
+                                         SYS_sched_getaffinity,
+                                         SYS_sched_yield,
+                                         SYS_getrandom,
+                                         SYS_restart_syscall,
+                                         SYS_prlimit64};
     return calls;
 }
 
@@ -91,7 +121,8 @@ bool LimitAddressSpace(qint64 decodeBytes)
     const qint64 mapped = MappedBytes();
     if (mapped <= 0)
         return false;
-    const rlimit limit{rlim_t(mapped + decodeBytes + Margin), rlim_t(mapped + decodeBytes + Margin)};
+    const rlimit limit{rlim_t(mapped + decodeBytes + Margin),
+                       rlim_t(mapped + decodeBytes + Margin)};
     return setrlimit(RLIMIT_AS, &limit) == 0;
 #endif
 }

@@ -15,6 +15,7 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -22,6 +23,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -40,13 +43,28 @@ bool WriteAll(int fd, const char* bytes, qsizetype count)
     return true;
 }
 
-bool Reply(qev::ReplyStatus status, const QImage& picture)
+// The process's resident peak (VmHWM) from its status file, open at `statusFd`: counted from
+// the start of this program, unlike getrusage, which also counts the editor's memory that the
+// process shared before it became this program. 0 when it cannot be read.
+qint64 PeakBytes(int statusFd)
 {
-    const auto head = qev::ReplyHead(status, picture.size());
+    char text[4096];
+    const ssize_t length = statusFd >= 0 ? pread(statusFd, text, sizeof text - 1, 0) : -1;
+    if (length <= 0)
+        return 0;
+    text[length] = '\0';
+    const char* line = std::strstr(text, "VmHWM:");
+    return line ? std::atoll(line + 6) * 1024 : 0;
+}
+
+bool Reply(qev::ReplyStatus status, const QImage& picture, int statusFd)
+{
+    const auto head = qev::ReplyHead(status, picture.size(), PeakBytes(statusFd));
     if (!WriteAll(STDOUT_FILENO, head.data(), qsizetype(head.size())))
         return false;
-    return picture.isNull() || WriteAll(STDOUT_FILENO, reinterpret_cast<const char*>(picture.bits()),
-                                        picture.sizeInBytes());
+    return picture.isNull() ||
+           WriteAll(STDOUT_FILENO, reinterpret_cast<const char*>(picture.bits()),
+                    picture.sizeInBytes());
 }
 
 } // namespace
@@ -69,24 +87,26 @@ int main(int argc, char** argv)
     }
 
     qev::PrepareDecoder(facts->format);
+    // Read again at the end, when no file can be opened any more.
+    const int statusFd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
     qev::sandbox::LimitAddressSpace(qev::MaxDecodeBytes);
     qev::sandbox::LimitProcessorTime(qev::HelperProcessorSeconds);
     qev::sandbox::DropSystemCalls();
 
     QFile picture;
     if (!picture.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return Reply(qev::ReplyStatus::Damaged, {}) ? 0 : 3;
+        return Reply(qev::ReplyStatus::Damaged, {}, statusFd) ? 0 : 3;
     const qev::DecodedPicture decoded = qev::DecodePicture(picture, *facts);
     bool written = false;
     switch (decoded.outcome) {
     case qev::DecodeOutcome::Decoded:
-        written = Reply(qev::ReplyStatus::Decoded, decoded.picture);
+        written = Reply(qev::ReplyStatus::Decoded, decoded.picture, statusFd);
         break;
     case qev::DecodeOutcome::CutShort:
-        written = Reply(qev::ReplyStatus::CutShort, {});
+        written = Reply(qev::ReplyStatus::CutShort, {}, statusFd);
         break;
     case qev::DecodeOutcome::Damaged:
-        written = Reply(qev::ReplyStatus::Damaged, {});
+        written = Reply(qev::ReplyStatus::Damaged, {}, statusFd);
         break;
     }
     return written ? 0 : 3;

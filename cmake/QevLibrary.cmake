@@ -27,3 +27,13 @@ function(qev_layer_library name folder)
   qev_expose_headers(${name} ${folder} ${headers})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
+
+# qev_link_decode_helper(<target> <folder>)
+# The editor looks for its decoding helper (qevdecode) beside its executable; tests and
+# benchmarks that read pictures get a link to it in their <folder>, made by <target>.
+function(qev_link_decode_helper target folder)
+  add_custom_command(OUTPUT ${folder}/qevdecode
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:qevdecode> ${folder}/qevdecode
+    DEPENDS qevdecode)
+  add_custom_target(${target} ALL DEPENDS ${folder}/qevdecode)
+endfunction()

@@ -19,8 +19,6 @@ constexpr qint64 BlockBytes = Coefficients * 2;
 // More scans than any encoder writes (a progressive picture has about ten): each scan makes
 // the decoder go through every block of its components again.
 constexpr int MaxScans = 256;
-// Exif data read for the orientation: far more than any directory chain needs.
-constexpr qsizetype MaxExifBytes = 1024 * 1024;
 
 bool IsStartOfFrame(int code)
 {
@@ -119,54 +117,33 @@ bool ScansComplete(const Frame& frame)
            });
 }
 
-// The orientation (1 to 8) that Qt's JPEG reader finds in `exif`, the data of every Exif segment
-// (APP1) one after the other, as the reader gathers them; 1 when it finds none. Read as the
-// reader reads it: the data must start as Exif data (so an XMP segment before the Exif one hides
-// it); up to ten directories are followed, never backwards; the tag counts only as one SHORT
-// value from 1 to 8, and only its first occurrence.
-int ExifOrientation(const QByteArray& exif)
+// The orientation tag (1 to 8) of an Exif segment (its data from "Exif"), as photo viewers read
+// it: in the first directory, a SHORT or LONG value; 0 when the segment holds none.
+int ExifOrientation(const ByteSource& exif)
 {
-    constexpr qint64 Header = 6;
-    constexpr int MaxDirectories = 10;
-    if (!exif.startsWith(QByteArrayView("Exif\0\0", 6)))
-        return 1;
-    const ByteSource data{QByteArrayView(exif)};
-    if (!data.Has(Header, 8) || (data.At(Header) != 'I' && data.At(Header) != 'M') ||
-        data.At(Header) != data.At(Header + 1))
-        return 1;
-    const bool little = data.At(Header) == 'I';
-    const auto u16 = [&](qint64 p) { return little ? data.Le16(p) : data.Be16(p); };
-    const auto u32 = [&](qint64 p) { return little ? data.Le32(p) : data.Be32(p); };
-    if (u16(Header + 2) != 0x2A)
-        return 1;
-    qint64 offset = u32(Header + 4);
-    qint64 position = Header + 8;
-    for (int n = 0; n < MaxDirectories; ++n) {
-        if (offset < position - Header || offset + Header >= exif.size())
-            return 1;
-        position = offset + Header;
-        if (!data.Has(position, 2))
-            return 1;
-        const int entries = int(u16(position));
-        position += 2;
-        for (int i = 0; i < entries; ++i, position += 12) {
-            if (!data.Has(position, 12))
-                return 1;
-            if (u16(position) != 0x0112)
-                continue;
-            const qint64 type = u16(position + 2);
-            const qint64 count = u32(position + 4);
-            const int value = int(u16(position + 8));
-            return type == 3 && count == 1 && value >= 1 && value <= 8 ? value : 1;
-        }
-        if (!data.Has(position, 4))
-            return 1;
-        offset = u32(position);
-        position += 4;
-        if (offset == 0)
-            return 1;
+    constexpr qint64 Tiff = 6;
+    if (!exif.Has(0, Tiff + 8))
+        return 0;
+    const bool little = exif.At(Tiff) == 'I';
+    const auto u16 = [&](qint64 p) { return little ? exif.Le16(Tiff + p) : exif.Be16(Tiff + p); };
+    const auto u32 = [&](qint64 p) { return little ? exif.Le32(Tiff + p) : exif.Be32(Tiff + p); };
+    const qint64 directory = u32(4);
+    if (!exif.Has(Tiff + directory, 2))
+        return 0;
+    const int entries = int(u16(directory));
+    for (int i = 0; i < entries && exif.Has(Tiff + directory + 2 + 12 * i, 12); ++i) {
+        const qint64 entry = directory + 2 + 12 * i;
+        if (u16(entry) != 0x0112)
+            continue;
+        // The first value: SHORT values lie in the entry up to two of them, a LONG only alone.
+        const qint64 type = u16(entry + 2);
+        const qint64 count = u32(entry + 4);
+        const qint64 value = type == 3 && count >= 1   ? u16(entry + 8)
+                             : type == 4 && count == 1 ? u32(entry + 8)
+                                                       : 0;
+        return value >= 1 && value <= 8 ? int(value) : 0;
     }
-    return 1;
+    return 0;
 }
 
 // Memory the decoder keeps for a picture coded in several scans: every coefficient of every
@@ -202,7 +179,9 @@ PictureFacts InspectJpeg(const ByteSource& b)
     PictureFacts facts;
     facts.format = PictureFormat::Jpeg;
     Frame frame;
-    QByteArray exif;
+    // The first Exif segment's orientation; 0 before one is found.
+    int orientation = 0;
+    bool exifSeen = false;
     int scans = 0;
     // Components the first scan codes: fewer than the frame has make the decoder keep every
     // coefficient, as for a progressive picture.
@@ -238,9 +217,11 @@ PictureFacts InspectJpeg(const ByteSource& b)
             break;
         if (IsStartOfFrame(code))
             ReadFrame(b, at, length, code, frame);
-        else if (code == ExifSegment && exif.size() < MaxExifBytes)
-            exif += b.Read(at + 2, length - 2);
-        else if (code == StartOfScan) {
+        else if (code == ExifSegment && !exifSeen &&
+                 b.Read(at + 2, 6) == QByteArrayView("Exif\0\0", 6)) {
+            exifSeen = true;
+            orientation = ExifOrientation(ByteSource(b, at + 2, length - 2));
+        } else if (code == StartOfScan) {
             ReadScan(b, at, length, frame);
             if (scans == 0)
                 firstScanComponents = length >= 3 ? b.At(at + 2) : 0;
@@ -282,7 +263,8 @@ PictureFacts InspectJpeg(const ByteSource& b)
     facts.sized = frame.seen && frame.width > 0 && frame.height > 0 && !frame.components.empty();
     if (!facts.sized)
         return facts;
-    const int orientation = ExifOrientation(exif);
+    orientation = std::max(orientation, 1);
+    facts.orientation = orientation;
     // Orientations 5 to 8 turn the picture a quarter round.
     facts.size =
         orientation >= 5 ? QSize(frame.height, frame.width) : QSize(frame.width, frame.height);

@@ -65,6 +65,8 @@ struct PictureFacts
     bool excessData = false;
     // Bytes of padding that a BMP's last row lacks.
     qint64 padding = 0;
+    // How a JPEG is turned upright, as its Exif orientation tag (1 to 8) says: 1 as it is.
+    int orientation = 1;
 };
 
 // What the decoders spend on each byte of text and profile data they keep beside the picture (a

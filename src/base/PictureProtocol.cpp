@@ -13,7 +13,7 @@ namespace qev {
 namespace {
 
 constexpr char Magic[4] = {'Q', 'E', 'V', 'D'};
-constexpr int RequestFields = 10;
+constexpr int RequestFields = 11;
 
 // A whole decimal number within [low, high]; nullopt for anything else.
 std::optional<qint64> Number(const QByteArray& text, qint64 low, qint64 high)
@@ -38,7 +38,8 @@ QList<QByteArray> RequestArguments(const PictureFacts& facts)
             QByteArray::number(int(facts.wholeness)), QByteArray::number(facts.padding),
             QByteArray::number(facts.decodedBits),    QByteArray::number(facts.channelBits[0]),
             QByteArray::number(facts.channelBits[1]), QByteArray::number(facts.channelBits[2]),
-            QByteArray::number(facts.size.width()),   QByteArray::number(facts.size.height())};
+            QByteArray::number(facts.size.width()),   QByteArray::number(facts.size.height()),
+            QByteArray::number(facts.orientation)};
 }
 
 std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
@@ -46,7 +47,8 @@ std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
     if (arguments.size() != RequestFields)
         return std::nullopt;
     std::array<qint64, RequestFields> n{};
-    // Format, image, wholeness, padding, decoded bits, three channel widths, width, height.
+    // Format, image, wholeness, padding, decoded bits, three channel widths, width, height,
+    // orientation.
     constexpr std::array<std::pair<qint64, qint64>, RequestFields> ranges{
         {{int(PictureFormat::Bmp), int(PictureFormat::Png)},
          {0, 65535},
@@ -57,7 +59,8 @@ std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
          {1, 8},
          {1, 8},
          {1, MaxPictureSide},
-         {1, MaxPictureSide}}};
+         {1, MaxPictureSide},
+         {1, 8}}};
     for (std::size_t i = 0; i < n.size(); ++i) {
         const auto value = Number(arguments[qsizetype(i)], ranges[i].first, ranges[i].second);
         if (!value)
@@ -73,6 +76,7 @@ std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments)
     facts.decodedBits = int(n[4]);
     facts.channelBits = {int(n[5]), int(n[6]), int(n[7])};
     facts.size = QSize(int(n[8]), int(n[9]));
+    facts.orientation = int(n[10]);
     if (!WithinPictureBounds(facts.size))
         return std::nullopt;
     return facts;

@@ -398,11 +398,27 @@ def write_jpegs(c, picture):
     convert(c.path("src.ppm"), "-colorspace", "CMYK", c.path("jpeg-cmyk-im.jpg"))
     c.add("jpeg-cmyk-im.jpg", cmyk_decoded(c.path("jpeg-cmyk-im.jpg")), tolerance)
     # Turned by the orientation tag, as viewers show them.
-    for orientation in (2, 3, 6, 8):
+    for orientation in range(2, 9):
         exif = Image.Exif()
         exif[0x0112] = orientation
         name = "jpeg-orientation-%d.jpg" % orientation
         picture.save(c.path(name), quality=90, exif=exif.tobytes())
+        c.add(name, decoded(c.path(name), upright=True), tolerance)
+    # The tag as other writers store it: a LONG value, in either byte order; an XMP segment
+    # before the Exif one; only in the second directory (the thumbnail's), which viewers do not
+    # turn the picture by.
+    picture.save(c.path("plain.jpg"), quality=90)
+    plain = c.read_bytes("plain.jpg")
+    xmp = jpeg_segment(0xE1, b"http://ns.adobe.com/xap/1.0/\x00<x:xmpmeta/>")
+    variants = {
+        "jpeg-orientation-long-le.jpg": [exif_segment("<", [(0x0112, 4, 6)])],
+        "jpeg-orientation-long-be.jpg": [exif_segment(">", [(0x0112, 4, 8)])],
+        "jpeg-orientation-after-xmp.jpg": [xmp, exif_segment("<", [(0x0112, 3, 6)])],
+        "jpeg-orientation-second-directory.jpg":
+            [exif_segment("<", [(0x0100, 3, 16)], [(0x0112, 3, 6)])],
+    }
+    for name, segments in variants.items():
+        c.write_bytes(name, plain[:2] + b"".join(segments) + plain[2:])
         c.add(name, decoded(c.path(name), upright=True), tolerance)
     # Without the end marker, the picture data whole.
     for whole, name in (("jpeg-baseline-pillow.jpg", "jpeg-lacks-end-marker.jpg"),
@@ -537,6 +553,28 @@ def jpeg_grey(path, size):
 
 
 @maker(".jpg")
+def jpeg_segment(code, body):
+    return b"\xff" + bytes([code]) + struct.pack(">H", len(body) + 2) + body
+
+
+def exif_segment(order, first, second=None):
+    """An Exif segment whose first directory holds `first` and, when given, a second one
+    `second`: entries (tag, type, value) of one SHORT (3) or LONG (4) value each."""
+    def directory(entries, following):
+        data = struct.pack(order + "H", len(entries))
+        for tag, kind, value in entries:
+            packed = struct.pack(order + "HH", value, 0) if kind == 3 else struct.pack(
+                order + "I", value)
+            data += struct.pack(order + "HHI", tag, kind, 1) + packed
+        return data + struct.pack(order + "I", following)
+    head = (b"II" if order == "<" else b"MM") + struct.pack(order + "HI", 42, 8)
+    if second is None:
+        return jpeg_segment(0xE1, b"Exif\0\0" + head + directory(first, 0))
+    first_size = len(directory(first, 0))
+    return jpeg_segment(0xE1, b"Exif\0\0" + head + directory(first, 8 + first_size) +
+                        directory(second, 0))
+
+
 def jpeg_progressive_444(path, size):
     Image.new("RGB", size, (200, 40, 90)).save(path, quality=50, progressive=True,
                                                subsampling=0)

@@ -22,6 +22,10 @@
 #endif
 #endif
 
+#ifdef QEV_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qev::sandbox {
 
 namespace {
@@ -171,6 +175,11 @@ bool DropSystemCalls()
     program.push_back(Statement(BPF_RET | BPF_K, refuse));
 
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+#ifdef QEV_ADDRESS_SANITIZER
+    // The leak check at exit needs calls the filter refuses (it stops the process's threads
+    // from a task of its own): it runs now instead, and not again.
+    __lsan_do_leak_check();
+#endif
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return false;
     return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;

@@ -1,8 +1,9 @@
 // Reading a picture in the decoding helper against decoding it in this process: the largest
 // map (1024 x 768) opened from its BMP file, a 4096 x 4096 map, and a cell-sized (32 x 32)
-// JPEG imported. `where` 0 decodes here, 1 in the helper (qevdecode beside this program), as
+// JPEG imported. `helper` 0 decodes here, 1 in the helper (qevdecode beside this program), as
 // the editor does, with the window's event loop turning meanwhile.
 
+#include "BenchMain.h"
 #include "platform/PictureFile.h"
 
 #include <QFile>
@@ -67,11 +68,5 @@ BENCHMARK(Read)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/AddressSanitizer.h"
 #include "base/PictureFacts.h"
 
 #include <QByteArray>
@@ -21,9 +22,15 @@ namespace qev {
 // (0xAARRGGBB in the machine's byte order, rows without padding) and nothing more.
 
 // The processor time the helper may take (the kernel ends it after that) and the time the editor
-// waits for its whole reply before it ends the helper; both in seconds.
-inline constexpr int HelperProcessorSeconds = 6;
-inline constexpr int HelperWallSeconds = 8;
+// waits for its whole reply before it ends the helper; both in seconds. A build with
+// AddressSanitizer decodes about three times slower: its helper has three times as long.
+#ifdef QEV_ADDRESS_SANITIZER
+inline constexpr int SlowBuildFactor = 3;
+#else
+inline constexpr int SlowBuildFactor = 1;
+#endif
+inline constexpr int HelperProcessorSeconds = 6 * SlowBuildFactor;
+inline constexpr int HelperWallSeconds = 8 * SlowBuildFactor;
 
 // What the helper says of the picture.
 enum class ReplyStatus : quint32

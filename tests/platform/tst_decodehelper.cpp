@@ -5,18 +5,17 @@
 #include "platform/DecodeHelper.h"
 #include "platform/PictureFile.h"
 #include "platform/PngReader.h"
+#include "support/CraftedPictures.h"
 #include "support/TestFiles.h"
 
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QtEndian>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
-#include <zlib.h>
 
 using namespace qev;
 using namespace qev::test;
@@ -65,34 +64,6 @@ PictureFacts OnePixelBmp()
     facts.decodedBits = 24;
     facts.size = QSize(1, 1);
     return facts;
-}
-
-QByteArray PngChunk(const char* kind, const QByteArray& body)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(body.size()), chunk.data());
-    const QByteArray typed = QByteArray(kind) + body;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(
-        quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))),
-        crc.data());
-    return chunk + typed + crc;
-}
-
-// A 1 x 1 PNG with `count` compressed text chunks, each unpacking to nearly 8 MB: the decoder keeps
-// every text, so decoding it takes far more memory than the picture.
-QByteArray PngWithTexts(int count)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(1, header.data());
-    qToBigEndian<quint32>(1, header.data() + 4);
-    header[8] = 8; // bit depth; colour type 0 (grey)
-    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header);
-    const QByteArray text = qCompress(QByteArray(7'900'000, 'a'), 9).mid(4); // zlib stream
-    for (int i = 0; i < count; ++i)
-        png += PngChunk("zTXt", "Comment" + QByteArray::number(i) + '\0' + '\0' + text);
-    png += PngChunk("IDAT", qCompress(QByteArray(2, '\0'), 9).mid(4));
-    return png + PngChunk("IEND", {});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Sandbox.h"
 
+#include "base/AddressSanitizer.h"
+
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -13,14 +15,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QEV_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QEV_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 #ifdef QEV_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>

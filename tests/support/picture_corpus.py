@@ -501,6 +501,37 @@ def write_corpus(folder):
 # Pictures at the bounds
 
 
+# What the decoders spend on each byte of text they keep beside the picture (PictureFacts.h).
+KEPT_TEXT_FACTOR = 6
+
+
+def kept_text_bytes(folder, make):
+    """The bytes of text and profile data the loader counts as kept in a picture that `make`
+    writes (any size writes the same): a PNG's text chunks, a JPEG's comment, Exif and profile
+    segments (with their length fields). The sample is written into `folder` and removed."""
+    path = folder.path("sample" + make.suffix)
+    make(path, (16, 16))
+    with open(path, "rb") as source:
+        data = source.read()
+    os.remove(path)
+    kept = 0
+    if data.startswith(b"\x89PNG"):
+        at = 8
+        while at + 8 <= len(data):
+            length, kind = struct.unpack(">I4s", data[at:at + 8])
+            if kind == b"tEXt":
+                kept += length
+            at += 12 + length
+        return kept
+    at = 2
+    while at + 4 <= len(data) and data[at] == 0xFF and data[at + 1] != 0xDA:
+        length = struct.unpack(">H", data[at + 2:at + 4])[0]
+        if data[at + 1] in (0xFE, 0xE1, 0xE2):
+            kept += length
+        at += 2 + length
+    return kept
+
+
 def largest_height(width, cost_of_height):
     """The tallest picture of that width whose decoding stays within MAX_DECODE_BYTES."""
     low, high = 1, MAX_SIDE
@@ -552,7 +583,6 @@ def jpeg_grey(path, size):
     Image.new("L", size, 90).save(path, quality=50)
 
 
-@maker(".jpg")
 def jpeg_segment(code, body):
     return b"\xff" + bytes([code]) + struct.pack(">H", len(body) + 2) + body
 
@@ -575,6 +605,7 @@ def exif_segment(order, first, second=None):
                         directory(second, 0))
 
 
+@maker(".jpg")
 def jpeg_progressive_444(path, size):
     Image.new("RGB", size, (200, 40, 90)).save(path, quality=50, progressive=True,
                                                subsampling=0)
@@ -635,9 +666,12 @@ def write_bounds(folder):
         return pixel_bytes(width, h, 32) + 3 * blocks * 128
     h = largest_height(width, progressive_cost)
     b.pair(jpeg_progressive_444, "memory-progressive", "drawn", (width, h), (width, h + 1))
-    h = largest_height(width, lambda h: 2 * pixel_bytes(width, h, 32))
+    texts = KEPT_TEXT_FACTOR * kept_text_bytes(b, jpeg_turned)
+    h = largest_height(width, lambda h: 2 * pixel_bytes(width, h, 32) + texts)
     b.pair(jpeg_turned, "memory-turned", "drawn", (width, h), (width, h + 1))
-    h = largest_height(width, lambda h: pixel_bytes(width, h, 64) + pixel_bytes(width, h, 32))
+    texts = KEPT_TEXT_FACTOR * kept_text_bytes(b, png_16bit)
+    h = largest_height(width, lambda h: pixel_bytes(width, h, 64) + pixel_bytes(width, h, 32) +
+                       texts)
     b.pair(png_16bit, "memory-16bit", "drawn", (width, h), (width, h + 1))
     # Headers that lie: a huge size with little or no data behind it.
     b.lying("lie-bmp-100000.bmp", bmp_file(info_header(100000, 100000, 24), b"", b""))

@@ -106,6 +106,8 @@ class DecodingTest(harness.EditorTestCase):
                 for folder in (data, pictures):
                     with open(os.path.join(folder, name), "wb") as out:
                         out.write(data_bytes)
+            # Pasting needs the hand-over file of a sibling program.
+            open(os.path.join(editor.settings, "vapp5m.sys"), "wb").close()
             with open(os.path.join(pictures, "turned.jpg"), "wb") as out:
                 out.write(jpeg_turned_by_long(Image.new("RGB", (64, 32), (20, 90, 200))))
             editor.pictures = pictures

@@ -1,7 +1,8 @@
 // Reading a picture in the decoding helper against decoding it in this process: the largest
 // map (1024 x 768) opened from its BMP file, a 4096 x 4096 map, and a cell-sized (32 x 32)
 // JPEG imported. `helper` 0 decodes here, 1 in the helper (qevdecode beside this program), as
-// the editor does, with the window's event loop turning meanwhile.
+// the editor does, with the window's event loop turning meanwhile. Each read comes 0.4 s after
+// the last (not timed), as a user's would.
 
 #include "BenchMain.h"
 #include "platform/PictureFile.h"
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace qev;
 
@@ -50,6 +54,11 @@ void Read(benchmark::State& state)
     Noise(size).save(path, picture == CellJpeg ? "jpg" : "bmp");
     const PictureUse use = picture == CellJpeg ? PictureUse::Drawn : PictureUse::Map;
     for (auto _ : state) {
+        // A user's pace: the spare helper started behind the last one is ready by the next
+        // picture (it takes about as long to start as a helper started for the picture).
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        state.ResumeTiming();
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         const LoadedPicture loaded = LoadPictureFrom(file, path, use, where);
@@ -62,7 +71,8 @@ BENCHMARK(Read)
     ->ArgNames({"picture", "helper"})
     ->ArgsProduct({{LargestMap, HugeMap, CellJpeg}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Iterations(8);
 
 } // namespace
 

@@ -14,12 +14,16 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 extern char** environ;
@@ -51,12 +55,12 @@ private:
     int m_fd;
 };
 
-// Starts the helper with the picture as standard input and `output` as standard output; every
-// other descriptor of the editor stays closed to it. Returns its process id, or -1.
-pid_t Spawn(const QString& program, const PictureFacts& facts, int pictureFd, int output)
+// Starts the helper with these arguments, `input` as its standard input and `output` as its
+// standard output; every other descriptor of the editor stays closed to it. Returns its process
+// id, or -1.
+pid_t Spawn(const QString& program, const QList<QByteArray>& arguments, int input, int output)
 {
     const QByteArray path = QFile::encodeName(program);
-    const QList<QByteArray> arguments = RequestArguments(facts);
     std::vector<char*> argv{const_cast<char*>(path.constData())};
     for (const QByteArray& argument : arguments)
         argv.push_back(const_cast<char*>(argument.constData()));
@@ -64,7 +68,7 @@ pid_t Spawn(const QString& program, const PictureFacts& facts, int pictureFd, in
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pictureFd, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
@@ -83,6 +87,138 @@ pid_t Spawn(const QString& program, const PictureFacts& facts, int pictureFd, in
     posix_spawn_file_actions_destroy(&actions);
     return failed == 0 ? pid : -1;
 }
+
+// A pipe for a helper's reply (read end first), as large as the system lets a user make one (1 MiB
+// by default): the pixels then come in a few large pieces, not in thousands of 64 KiB ones,
+// each of which waits for the other process to be scheduled.
+bool ReplyPipe(int (&fds)[2])
+{
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    fcntl(fds[1], F_SETPIPE_SZ, 1024 * 1024);
+    return true;
+}
+
+// A helper started and not yet waited for: its process and the pipe its reply comes through.
+struct Started
+{
+    pid_t pid = -1;
+    int reply = -1; // owned
+};
+
+// A helper started ahead of need (`qevdecode --spare`): it has loaded its libraries and every
+// reader and waits for a request on `request`, a socket. Starting a helper costs far more than
+// decoding a small picture, so the editor keeps one waiting and starts the next as it takes one.
+struct Spare
+{
+    QString program;
+    Started started;
+    int request = -1; // owned
+};
+
+// The one spare helper of this process, shared by the threads that read pictures. A spare that
+// is never taken ends when the editor does: its request socket then reads as ended.
+std::mutex spareLock;
+std::optional<Spare> spare;
+
+std::optional<Spare> StartSpare(const QString& program)
+{
+    int request[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, request) != 0)
+        return std::nullopt;
+    int reply[2];
+    if (!ReplyPipe(reply)) {
+        close(request[0]);
+        close(request[1]);
+        return std::nullopt;
+    }
+    const pid_t pid = Spawn(program, {QByteArrayLiteral("--spare")}, request[1], reply[1]);
+    close(request[1]);
+    close(reply[1]);
+    if (pid < 0) {
+        close(request[0]);
+        close(reply[0]);
+        return std::nullopt;
+    }
+    return Spare{program, {pid, reply[0]}, request[0]};
+}
+
+// Hands the request to a spare: the facts as the helper's arguments on one line, and the
+// picture's descriptor with them. False when the spare has gone.
+bool SendRequest(const Spare& helper, const PictureFacts& facts, int pictureFd)
+{
+    const QByteArray line = RequestArguments(facts).join(' ') + '\n';
+    iovec text{const_cast<char*>(line.constData()), std::size_t(line.size())};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &text;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &pictureFd, sizeof(int));
+    return sendmsg(helper.request, &message, MSG_NOSIGNAL) == ssize_t(line.size());
+}
+
+void Discard(Spare& helper)
+{
+    close(helper.request);
+    close(helper.started.reply);
+    kill(helper.started.pid, SIGKILL);
+    waitpid(helper.started.pid, nullptr, 0);
+}
+
+// Starts the next spare unless one waits already.
+void Replenish(const QString& program)
+{
+    std::optional<Spare> next = StartSpare(program);
+    {
+        const std::lock_guard lock(spareLock);
+        if (!spare)
+            std::swap(spare, next);
+    }
+    if (next) // another thread left one meanwhile
+        Discard(*next);
+}
+
+// A helper at work on the picture: the spare given the request, with the next spare started
+// behind it; a helper started for this picture alone where there is no spare or it has gone.
+Started StartWithSpare(const QString& program, const PictureFacts& facts, int pictureFd)
+{
+    std::optional<Spare> taken;
+    {
+        const std::lock_guard lock(spareLock);
+        if (spare && spare->program == program)
+            taken = std::exchange(spare, std::nullopt);
+    }
+    std::optional<Started> working;
+    if (taken) {
+        if (SendRequest(*taken, facts, pictureFd)) {
+            close(taken->request);
+            working = taken->started;
+        } else {
+            Discard(*taken);
+        }
+    }
+    Replenish(program);
+    if (working)
+        return *working;
+    int reply[2];
+    if (!ReplyPipe(reply))
+        return {};
+    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1]);
+    close(reply[1]);
+    if (pid < 0) {
+        close(reply[0]);
+        return {};
+    }
+    return {pid, reply[0]};
+}
+
+HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wallMilliseconds);
 
 // A descriptor that holds the bytes of `device`, for a device that is no file.
 int InMemory(QIODevice& device)
@@ -119,15 +255,26 @@ QString DecodeHelperPath()
 HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFacts& facts,
                           int cancelFd, int wallMilliseconds)
 {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+    int reply[2];
+    if (!ReplyPipe(reply))
         return {HelperOutcome::Missing, {}, 0, 0};
-    OwnedFd output(pipeFds[0]);
-    OwnedFd input(pipeFds[1]);
-    const pid_t pid = Spawn(program, facts, pictureFd, input.Get());
-    input.Reset();
+    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1]);
+    close(reply[1]);
     if (pid < 0)
+        close(reply[0]);
+    return Await({pid, pid < 0 ? -1 : reply[0]}, facts, cancelFd, wallMilliseconds);
+}
+
+namespace {
+
+// Reads the reply of a started helper, ends it when `cancelFd` becomes readable or after
+// `wallMilliseconds`, and waits for its end.
+HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wallMilliseconds)
+{
+    if (started.pid < 0)
         return {HelperOutcome::Missing, {}, 0, 0};
+    const pid_t pid = started.pid;
+    OwnedFd output(started.reply);
     // Tells when the helper has ended, where the kernel offers it.
     OwnedFd ended(int(syscall(SYS_pidfd_open, pid, 0)));
 
@@ -212,6 +359,8 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
     return run;
 }
 
+} // namespace
+
 HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QString& program)
 {
     auto* asFile = qobject_cast<QFile*>(&file);
@@ -225,7 +374,7 @@ HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QStrin
         return {HelperOutcome::Missing, {}, 0, 0};
     HelperRun run;
     RunWithoutBlocking([&](int cancelFd) {
-        run = RunDecodeHelper(program, fd, facts, cancelFd, HelperWallSeconds * 1000);
+        run = Await(StartWithSpare(program, facts, fd), facts, cancelFd, HelperWallSeconds * 1000);
     });
     return run;
 }

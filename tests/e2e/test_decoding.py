@@ -155,14 +155,23 @@ class DecodingTest(harness.EditorTestCase):
             data = editor.home_path("地図_Data")
             os.makedirs(data, exist_ok=True)
             Image.new("RGB", (64, 64), (10, 200, 30)).save(os.path.join(data, "map.bmp"))
-            # A stand-in for the helper: asked for the 64 x 64 map, it tells it has started
-            # and never answers; the tile sheets it hands to the real helper.
+            # A stand-in for the helper: the spare helpers (started ahead of need, one behind
+            # each picture read) from the second on take their request, tell they have and never
+            # answer. The first tile sheet is read by a helper of its own, the second by the
+            # first spare; the second spare waits when the window shows.
             helper = os.path.join(editor.program, "qevdecode")
             os.rename(helper, helper + ".real")
             with open(helper, "w") as out:
                 out.write('#!/bin/sh\n'
-                          'case "$*" in *" 64 64 1") touch "$HOME/helper-started"; '
-                          'exec sleep 1000;; esac\n'
+                          'if [ "$1" = --spare ]; then\n'
+                          '  n=$(( $(cat "$HOME/spares" 2>/dev/null || echo 0) + 1 ))\n'
+                          '  echo $n > "$HOME/spares"\n'
+                          '  if [ $n -ge 2 ]; then\n'
+                          '    read request\n'
+                          '    touch "$HOME/helper-started"\n'
+                          '    exec sleep 1000\n'
+                          '  fi\n'
+                          'fi\n'
                           'exec "$0.real" "$@"\n')
             os.chmod(helper, 0o755)
 
@@ -170,7 +179,7 @@ class DecodingTest(harness.EditorTestCase):
             started = editor.home_path("helper-started")
             open_file(editor, "map.bmp")
             harness.wait_until(lambda: os.path.exists(started), timeout=20,
-                               what="the helper to start")
+                               what="the helper to take the request")
             editor.key("Escape")
             answer_box(editor, "開く", "Return")
             result = editor.send_key_command("39_0", timeout=10)

@@ -3,6 +3,9 @@
 //
 //   qevdecode FACTS...   (the arguments RequestArguments makes; the picture file on standard
 //                         input; the reply, PictureProtocol.h, on standard output)
+//   qevdecode --spare    (started ahead of need: loads every reader, then waits on standard
+//                         input, a socket, for one line of those arguments with the picture
+//                         file's descriptor; ends quietly when the socket ends first)
 //
 // It loads the reader for the picture's format first, then limits itself (address space,
 // processor time, system calls) and only then reads the picture. Exit status 0 with a whole
@@ -19,6 +22,7 @@
 #include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,19 +71,61 @@ bool Reply(qev::ReplyStatus status, const QImage& picture, int statusFd)
                     picture.sizeInBytes());
 }
 
+// Waits for a spare's request on `socket`: one line of arguments and the picture file's
+// descriptor, put in `pictureFd`. Empty when the socket ends or brings anything else.
+QList<QByteArray> ReceiveRequest(int socket, int& pictureFd)
+{
+    char text[512];
+    iovec part{text, sizeof text - 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t length = -1;
+    do {
+        length = recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+    } while (length < 0 && errno == EINTR);
+    const cmsghdr* header = CMSG_FIRSTHDR(&message);
+    if (length <= 0 || !header || header->cmsg_type != SCM_RIGHTS ||
+        header->cmsg_len != CMSG_LEN(sizeof(int)))
+        return {};
+    std::memcpy(&pictureFd, CMSG_DATA(header), sizeof(int));
+    const QByteArray line(text, length);
+    if (!line.endsWith('\n'))
+        return {};
+    return line.chopped(1).split(' ');
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Ends with the editor; one memory arena, so that a worker thread reserves no arena of its
-    // own against the address-space limit.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // One memory arena, so that a worker thread reserves no arena of its own against the
+    // address-space limit.
     mallopt(M_ARENA_MAX, 1);
     signal(SIGPIPE, SIG_IGN);
 
+    const bool spare = argc == 2 && std::strcmp(argv[1], "--spare") == 0;
+    int pictureFd = STDIN_FILENO;
     QList<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
+    if (spare) {
+        // A spare outlives the thread that started it, so it cannot end with it
+        // (PR_SET_PDEATHSIG): it ends when its request socket does, with the editor.
+        for (const qev::PictureFormat format :
+             {qev::PictureFormat::Bmp, qev::PictureFormat::Jpeg, qev::PictureFormat::Gif,
+              qev::PictureFormat::Icon, qev::PictureFormat::Png})
+            qev::PrepareDecoder(format);
+        arguments = ReceiveRequest(STDIN_FILENO, pictureFd);
+        if (arguments.isEmpty())
+            return 0;
+    } else {
+        // Ends with the editor's thread that waits for it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (int i = 1; i < argc; ++i)
+            arguments.append(QByteArray(argv[i]));
+    }
     const std::optional<qev::PictureFacts> facts = qev::ParseRequest(arguments);
     if (!facts) {
         std::fputs("qevdecode: the arguments describe no picture to decode\n", stderr);
@@ -94,7 +140,7 @@ int main(int argc, char** argv)
     qev::sandbox::DropSystemCalls();
 
     QFile picture;
-    if (!picture.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    if (!picture.open(pictureFd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return Reply(qev::ReplyStatus::Damaged, {}, statusFd) ? 0 : 3;
     const qev::DecodedPicture decoded = qev::DecodePicture(picture, *facts);
     bool written = false;

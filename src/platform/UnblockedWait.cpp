@@ -13,7 +13,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace qev {
 
@@ -49,53 +52,66 @@ private:
     int m_fds[2];
 };
 
-// Holds back the user's input while the work runs; Esc and closing a window cancel it.
+// Holds back the user's input while the work runs, to hand it on once it has ended: keys, clicks
+// and the wheel as the windows receive them. Esc ends the work instead, and so does a request
+// to close a window, which is made again afterwards.
 class InputHold : public QObject
 {
 public:
     explicit InputHold(CancelPipe& cancel) : m_cancel(cancel) {}
 
-    // The window whose closing was held back, to close once the work has ended.
-    QPointer<QObject> closed;
+    // Hands on what was held back, in order, to the windows that are still there.
+    void Release()
+    {
+        for (auto& [window, event] : m_held)
+            if (window)
+                QCoreApplication::postEvent(window, event.release());
+        m_held.clear();
+        if (m_closed)
+            QMetaObject::invokeMethod(m_closed, "close", Qt::QueuedConnection);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Input reaches a window first, which hands it to its widgets.
+        if (!watched->isWindowType())
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
                 m_cancel.Cancel();
-            return true;
-        case QEvent::Close:
-            if (watched->isWindowType() || watched->isWidgetType()) {
-                if (!closed)
-                    closed = watched;
-                m_cancel.Cancel();
-                event->ignore();
                 return true;
             }
-            return false;
+            break;
+        case QEvent::Close:
+            if (!m_closed)
+                m_closed = watched;
+            m_cancel.Cancel();
+            event->ignore();
+            return true;
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::InputMethod:
-        case QEvent::Drop:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::ContextMenu:
-            return true;
+            break;
         default:
             return false;
         }
+        m_held.emplace_back(watched, event->clone());
+        return true;
     }
 
 private:
     CancelPipe& m_cancel;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+    QPointer<QObject> m_closed;
 };
 
 } // namespace
@@ -137,8 +153,7 @@ void RunWithoutBlocking(const std::function<void(int cancelFd)>& work)
     app->removeEventFilter(&hold);
     if (busyShown)
         QGuiApplication::restoreOverrideCursor();
-    if (hold.closed)
-        QMetaObject::invokeMethod(hold.closed, "close", Qt::QueuedConnection);
+    hold.Release();
 }
 
 } // namespace qev

@@ -49,8 +49,8 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    // Closing the window ends the work; the window closes once the work has ended, and keys
-    // other than Esc wait instead of reaching it.
+    // Closing the window ends the work; the window closes once the work has ended. Keys other
+    // than Esc wait, and reach the window once the work has ended.
     void closingEndsTheWorkThenCloses()
     {
         class KeyCountingWindow : public QWindow
@@ -72,6 +72,7 @@ private slots:
         QVERIFY(cancelled);
         QCOMPARE(window.keys, 0);
         QVERIFY(window.isVisible());
+        QTRY_COMPARE(window.keys, 1);
         QTRY_VERIFY(!window.isVisible());
     }
 };

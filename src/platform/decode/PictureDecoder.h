@@ -26,8 +26,8 @@ struct DecodedPicture
 };
 
 // Decodes the picture that InspectPicture found in `file` (open for reading) with Qt's
-// decoders: the icon's chosen image, a JPEG turned upright by the orientation the facts found, the padding
-// that a BMP's last row lacks read as zeros, pixels that run-length data skips as colour 0.
+// decoders: the icon's chosen image, a JPEG turned upright by the orientation the facts found, the
+// padding that a BMP's last row lacks read as zeros, pixels that run-length data skips as colour 0.
 // Transparent parts are laid over white. A JPEG that lacks its end marker is decoded twice
 // with different bytes after its end: when the pictures differ, its last scan was cut short.
 // Call only for facts within the bounds (PictureBounds.h): they decide what is allocated.

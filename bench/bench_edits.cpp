@@ -1,5 +1,6 @@
 // Single edits on the largest map (32 x 24 cells), each with the repaint of what it changed.
 
+#include "BenchMain.h"
 #include "base/Surface.h"
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
@@ -173,11 +174,5 @@ BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // random noise (the worst case for compression) and a flat one. Also what flushing a written
 // file to the disk before it replaces the old one (QSaveFile) costs.
 
+#include "BenchMain.h"
 #include "canvas/MapCanvas.h"
 #include "files/FilePanelModel.h"
 #include "files/MapExport.h"
@@ -145,11 +146,5 @@ BENCHMARK(WriteExportBytes)->ArgName("synced")->Arg(0)->Arg(1)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

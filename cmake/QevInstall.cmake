@@ -1,6 +1,6 @@
 # `cmake --install BUILD --prefix P` lays the editor out as desktop software:
 #
-#   P/lib/qevoltrek/        the program folder: qevoltrek, qesendkey, qevprint.so, the tile
+#   P/lib/qevoltrek/        the program folder: qevoltrek, qesendkey, qevdecode, qevprint.so, the tile
 #                           sheets and their cell names, the manual and its pictures. The editor takes its program
 #                           folder from where its executable lies, so the settings folder of
 #                           an installed editor is $XDG_CONFIG_HOME/qevoltrek.
@@ -18,7 +18,7 @@ set(desktop_dir ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out})
 
-install(TARGETS qevoltrek qesendkey RUNTIME DESTINATION ${QEV_PROGRAM_FOLDER})
+install(TARGETS qevoltrek qesendkey qevdecode RUNTIME DESTINATION ${QEV_PROGRAM_FOLDER})
 install(TARGETS qevprint LIBRARY DESTINATION ${QEV_PROGRAM_FOLDER})
 # Each sheet with the names of its cells (the palette's tooltips).
 foreach(sheet A0 A1 A2 A3 B0)

@@ -63,3 +63,13 @@ function(qev_layer_library name folder)
     qev_core_only_qt(${name})
   endif()
 endfunction()
+
+# qev_link_decode_helper(<target> <folder>)
+# The editor looks for its decoding helper (qevdecode) beside its executable; tests and
+# benchmarks that read pictures get a link to it in their <folder>, made by <target>.
+function(qev_link_decode_helper target folder)
+  add_custom_command(OUTPUT ${folder}/qevdecode
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:qevdecode> ${folder}/qevdecode
+    DEPENDS qevdecode)
+  add_custom_target(${target} ALL DEPENDS ${folder}/qevdecode)
+endfunction()

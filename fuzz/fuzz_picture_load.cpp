@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    const qev::LoadedPicture loaded = qev::LoadPictureFrom(file, QStringLiteral("fuzz.bmp"));
+    const qev::LoadedPicture loaded = qev::LoadPictureFrom(
+        file, QStringLiteral("fuzz.bmp"), qev::PictureUse::Drawn, qev::Decoding::InProcess);
     FUZZ_CHECK(loaded.Ok() != !loaded.error.isEmpty());
     if (loaded.Ok()) {
         FUZZ_CHECK(qev::WithinPictureBounds(loaded.picture.size()));

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    const qev::PngPicture png = qev::ReadPngFrom(file);
+    const qev::PngPicture png = qev::ReadPngFrom(file, qev::Decoding::InProcess);
     FUZZ_CHECK((png.status == qev::PngPicture::Read) == png.reason.isEmpty());
     if (png.status == qev::PngPicture::Read) {
         FUZZ_CHECK(header.signature);

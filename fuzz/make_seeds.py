@@ -109,6 +109,22 @@ def text_seeds():
     }
 
 
+def reply_seeds():
+    """Replies of the decoding helper: three bytes that choose the size asked for (2 x 3) and
+    the length of each read, then the reply."""
+    def head(status, width, height):
+        return b"QEVD" + struct.pack("<IIII", status, width, height, 2048)
+    choice = bytes([1, 2, 7])
+    pixels = bytes(range(24))
+    return {
+        "decoded": choice + head(0, 2, 3) + pixels,
+        "damaged": choice + head(2, 0, 0),
+        "cut-short": choice + head(1, 0, 0),
+        "other-size": choice + head(0, 3, 2) + pixels,
+        "too-long": choice + head(0, 2, 3) + pixels + b"x",
+    }
+
+
 def write(folder, target, seeds):
     path = os.path.join(folder, target)
     shutil.rmtree(path, ignore_errors=True)
@@ -126,6 +142,7 @@ def main():
     pictures = picture_seeds()
     for target in ("picture_facts", "picture_load"):
         write(folder, target, pictures)
+    write(folder, "picture_reply", reply_seeds())
     write(folder, "png_read", {n: d for n, d in pictures.items() if d.startswith(b"\x89PNG")})
     for target, seeds in text_seeds().items():
         write(folder, target, seeds)

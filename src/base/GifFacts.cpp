@@ -138,9 +138,19 @@ PictureFacts InspectGif(const ByteSource& b)
     while (b.Has(at, 1)) {
         const int kind = b.At(at);
         if (kind == Extension) {
-            if (b.Has(at, 4) && b.At(at + 1) == GraphicControl && b.At(at + 2) >= 1)
-                disposal = (b.At(at + 3) >> 2) & 0x07;
-            at = b.Has(at, 2) ? SkipBlocks(b, at + 2) : -1;
+            if (!b.Has(at, 3))
+                break;
+            if (b.At(at + 1) == GraphicControl) {
+                // Read as Qt's reader reads it: the size byte and that many bytes are the block,
+                // then sub-blocks are skipped up to one of size 0. A block of size 0 is only its
+                // size byte (so what follows is skipped as sub-blocks, whatever it is), and its
+                // disposal is whatever earlier bytes left in the reader: counted as the costliest.
+                const int size = b.At(at + 2);
+                disposal = size >= 1 && b.Has(at, 4) ? (b.At(at + 3) >> 2) & 0x07 : RestorePrevious;
+                at = SkipBlocks(b, at + 3 + size);
+            } else {
+                at = SkipBlocks(b, at + 2);
+            }
             if (at < 0)
                 break;
             continue;

@@ -25,6 +25,13 @@ bool IsStartOfFrame(int code)
     return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
 }
 
+// Segments the decoder keeps whole for the picture's texts and colour profile (comments, Exif
+// and XMP, ICC), each copied again as the picture's text.
+bool IsKept(int code)
+{
+    return code == 0xFE || code == 0xE1 || code == 0xE2;
+}
+
 bool IsProgressive(int code)
 {
     return code == 0xC2 || code == 0xC6 || code == 0xCA || code == 0xCE;
@@ -110,30 +117,33 @@ bool ScansComplete(const Frame& frame)
            });
 }
 
-// The orientation tag (1 to 8) of an Exif segment's first directory, 1 when there is none.
-int ExifOrientation(const ByteSource& b, qint64 at, qint64 length)
+// The orientation tag (1 to 8) of an Exif segment (its data from "Exif"), as photo viewers read
+// it: in the first directory, a SHORT or LONG value; 0 when the segment holds none.
+int ExifOrientation(const ByteSource& exif)
 {
-    const QByteArray exif = b.Read(at, std::min<qint64>(length, 64 * 1024));
-    if (!exif.startsWith(QByteArrayView("Exif\0\0", 6)))
-        return 1;
-    const ByteSource tiff(QByteArrayView(exif).sliced(6));
-    if (!tiff.Has(0, 8))
-        return 1;
-    const bool little = tiff.At(0) == 'I';
-    const auto u16 = [&](qint64 p) { return little ? tiff.Le16(p) : tiff.Be16(p); };
-    const auto u32 = [&](qint64 p) { return little ? tiff.Le32(p) : tiff.Be32(p); };
+    constexpr qint64 Tiff = 6;
+    if (!exif.Has(0, Tiff + 8))
+        return 0;
+    const bool little = exif.At(Tiff) == 'I';
+    const auto u16 = [&](qint64 p) { return little ? exif.Le16(Tiff + p) : exif.Be16(Tiff + p); };
+    const auto u32 = [&](qint64 p) { return little ? exif.Le32(Tiff + p) : exif.Be32(Tiff + p); };
     const qint64 directory = u32(4);
-    if (!tiff.Has(directory, 2))
-        return 1;
+    if (!exif.Has(Tiff + directory, 2))
+        return 0;
     const int entries = int(u16(directory));
-    for (int i = 0; i < entries && tiff.Has(directory + 2 + 12 * i, 12); ++i) {
+    for (int i = 0; i < entries && exif.Has(Tiff + directory + 2 + 12 * i, 12); ++i) {
         const qint64 entry = directory + 2 + 12 * i;
-        if (u16(entry) == 0x0112) {
-            const int value = int(u16(entry + 8));
-            return value >= 1 && value <= 8 ? value : 1;
-        }
+        if (u16(entry) != 0x0112)
+            continue;
+        // The first value: SHORT values lie in the entry up to two of them, a LONG only alone.
+        const qint64 type = u16(entry + 2);
+        const qint64 count = u32(entry + 4);
+        const qint64 value = type == 3 && count >= 1   ? u16(entry + 8)
+                             : type == 4 && count == 1 ? u32(entry + 8)
+                                                       : 0;
+        return value >= 1 && value <= 8 ? int(value) : 0;
     }
-    return 1;
+    return 0;
 }
 
 // Memory the decoder keeps for a picture coded in several scans: every coefficient of every
@@ -169,8 +179,14 @@ PictureFacts InspectJpeg(const ByteSource& b)
     PictureFacts facts;
     facts.format = PictureFormat::Jpeg;
     Frame frame;
-    int orientation = 1;
+    // The first Exif segment's orientation; 0 before one is found.
+    int orientation = 0;
+    bool exifSeen = false;
     int scans = 0;
+    // Components the first scan codes: fewer than the frame has make the decoder keep every
+    // coefficient, as for a progressive picture.
+    int firstScanComponents = 0;
+    qint64 keptSegmentBytes = 0;
     Ending ending = Ending::Elsewhere;
     qint64 at = 2; // after the start-of-image marker
     while (b.Has(at, 2)) {
@@ -201,10 +217,17 @@ PictureFacts InspectJpeg(const ByteSource& b)
             break;
         if (IsStartOfFrame(code))
             ReadFrame(b, at, length, code, frame);
-        else if (code == ExifSegment && orientation == 1)
-            orientation = ExifOrientation(b, at + 2, length - 2);
-        else if (code == StartOfScan)
+        else if (code == ExifSegment && !exifSeen &&
+                 b.Read(at + 2, 6) == QByteArrayView("Exif\0\0", 6)) {
+            exifSeen = true;
+            orientation = ExifOrientation(ByteSource(b, at + 2, length - 2));
+        } else if (code == StartOfScan) {
             ReadScan(b, at, length, frame);
+            if (scans == 0)
+                firstScanComponents = length >= 3 ? b.At(at + 2) : 0;
+        }
+        if (IsKept(code))
+            keptSegmentBytes += length;
         at += length;
         if (code != StartOfScan)
             continue;
@@ -225,6 +248,10 @@ PictureFacts InspectJpeg(const ByteSource& b)
 
     switch (ending) {
     case Ending::EndMarker:
+        // Scans that never code a component leave it without data: the decoder makes a
+        // picture of it all the same, from nothing.
+        if (frame.seen && !std::ranges::all_of(frame.components, &Component::scanned))
+            facts.wholeness = Wholeness::CutShort;
         break;
     case Ending::InScanData:
         facts.wholeness = ScansComplete(frame) ? Wholeness::LacksEndMarker : Wholeness::CutShort;
@@ -236,18 +263,23 @@ PictureFacts InspectJpeg(const ByteSource& b)
     facts.sized = frame.seen && frame.width > 0 && frame.height > 0 && !frame.components.empty();
     if (!facts.sized)
         return facts;
+    orientation = std::max(orientation, 1);
+    facts.orientation = orientation;
     // Orientations 5 to 8 turn the picture a quarter round.
     facts.size =
         orientation >= 5 ? QSize(frame.height, frame.width) : QSize(frame.width, frame.height);
     const int bits = frame.components.size() == 1 ? 8 : 32;
     facts.decodedBits = bits;
     const qint64 picture = PixelBytes(frame.width, frame.height, bits);
-    const qint64 coefficients = frame.progressive || scans > 1 ? CoefficientBytes(frame) : 0;
+    const bool allCoefficients =
+        frame.progressive || scans > 1 || firstScanComponents < qsizetype(frame.components.size());
+    const qint64 coefficients = allCoefficients ? CoefficientBytes(frame) : 0;
     facts.excessData = scans > MaxScans;
     // The stages hold at most: the coefficients with the picture, the picture and its turned
-    // copy, the picture and its 32-bit form.
+    // copy, the picture and its 32-bit form; the kept segments all the while.
     facts.decodeBytes = std::max({picture + coefficients, orientation > 1 ? 2 * picture : 0,
-                                  picture + ConversionBytes(frame.width, frame.height, bits)});
+                                  picture + ConversionBytes(frame.width, frame.height, bits)}) +
+                        KeptTextFactor * keptSegmentBytes;
     return facts;
 }
 

@@ -65,7 +65,14 @@ struct PictureFacts
     bool excessData = false;
     // Bytes of padding that a BMP's last row lacks.
     qint64 padding = 0;
+    // How a JPEG is turned upright, as its Exif orientation tag (1 to 8) says: 1 as it is.
+    int orientation = 1;
 };
+
+// What the decoders spend on each byte of text and profile data they keep beside the picture (a
+// JPEG's comments, Exif and colour profile; a PNG's texts): their own copy, the picture's text
+// in UTF-16 and the copies made on the way, about five bytes for each.
+inline constexpr qint64 KeptTextFactor = 6;
 
 // The format a file's first bytes name: the PNG signature, "BM", a JPEG start marker, "GIF8",
 // an icon or cursor directory; anything else is Unknown.

@@ -1,4 +1,5 @@
 #include "base/ByteSource.h"
+#include "base/PictureBounds.h"
 #include "base/PictureFacts.h"
 
 #include <QtEndian>
@@ -28,6 +29,9 @@ constexpr qint64 Slack = 64 * 1024;
 // a colour profile. Far more than any of them needs, far less than the memory a picture may
 // take.
 constexpr qint64 MaxSideChunkBytes = 8ll * 1024 * 1024;
+// Texts beyond this make any picture too costly to decode: they are
+// not unpacked to be counted.
+constexpr qint64 MaxCountedTextBytes = MaxDecodeBytes / KeptTextFactor;
 
 enum ColourType
 {
@@ -138,6 +142,7 @@ public:
             }
         }
     }
+    qint64 Unpacked() const { return m_unpacked; }
     // The data has unpacked to more than the limit.
     bool Beyond() const { return m_unpacked > m_limit; }
     // Nothing more is unpacked: beyond the limit, or the data has ended or is damaged.
@@ -191,11 +196,26 @@ qint64 PackedStart(const ByteSource& b, const QByteArray& type, qint64 at, qint6
     return translatedEnd < 0 ? -1 : translatedEnd + 1;
 }
 
-// Whether a chunk other than the picture data holds more than any picture needs: libpng reads
-// such a chunk whole into memory, and unpacks a compressed text or colour profile whole,
-// allocating whatever a chunk's length, its packed data or a profile's header claims.
-bool SideChunkBeyond(const ByteSource& b)
+bool IsText(const QByteArray& type)
 {
+    return type == "tEXt" || type == "zTXt" || type == "iTXt";
+}
+
+// What the chunks other than the picture data cost. libpng reads each such chunk whole into
+// memory and unpacks a compressed text or colour profile whole, allocating whatever a chunk's
+// length, its packed data or a profile's header claims; it keeps every text, and Qt copies each
+// into the picture's texts.
+struct SideChunks
+{
+    // One chunk holds more than any picture needs.
+    bool beyond = false;
+    // Bytes of all texts, unpacked; counted up to `textLimit` only.
+    qint64 textBytes = 0;
+};
+
+SideChunks ReadSideChunks(const ByteSource& b, qint64 textLimit)
+{
+    SideChunks side;
     qint64 at = SignatureBytes;
     while (b.Has(at, 8)) {
         const qint64 length = b.Be32(at);
@@ -203,22 +223,33 @@ bool SideChunkBeyond(const ByteSource& b)
         if (type == "IEND")
             break;
         if (type != "IDAT") {
-            if (length > MaxSideChunkBytes)
-                return true;
-            if (const qint64 packed = PackedStart(b, type, at + 8, length); packed >= 0) {
+            if (length > MaxSideChunkBytes) {
+                side.beyond = true;
+                return side;
+            }
+            const bool text = IsText(type);
+            const bool counted = text && side.textBytes <= textLimit;
+            if (const qint64 packed = PackedStart(b, type, at + 8, length);
+                packed >= 0 && (!text || counted)) {
                 UnpackCount count(MaxSideChunkBytes);
                 count.Feed(b, at + 8 + packed, length - packed);
                 // A colour profile starts with its own length, which libpng allocates.
                 const QByteArray& head = count.Head();
                 if (count.Beyond() ||
                     (type == "iCCP" && head.size() == UnpackCount::HeadBytes &&
-                     qFromBigEndian<quint32>(head.constData()) > quint32(MaxSideChunkBytes)))
-                    return true;
+                     qFromBigEndian<quint32>(head.constData()) > quint32(MaxSideChunkBytes))) {
+                    side.beyond = true;
+                    return side;
+                }
+                if (text)
+                    side.textBytes += packed + count.Unpacked();
+            } else if (counted) {
+                side.textBytes += length;
             }
         }
         at += 12 + length;
     }
-    return false;
+    return side;
 }
 
 } // namespace
@@ -242,10 +273,13 @@ PictureFacts InspectPng(const ByteSource& b)
     facts.size = QSize(int(width), int(height));
     const int bits = DecodedBits(b.At(24), b.At(25), HasTransparency(b));
     facts.decodedBits = bits;
-    facts.decodeBytes = PixelBytes(width, height, bits) + ConversionBytes(width, height, bits);
+    const qint64 picture = PixelBytes(width, height, bits) + ConversionBytes(width, height, bits);
+    // Texts are counted only as far as they could still leave the picture within the bounds.
+    const SideChunks side = ReadSideChunks(b, MaxCountedTextBytes);
+    facts.decodeBytes = picture + KeptTextFactor * side.textBytes;
     const qint64 rows = RowBytes(width, height, b.At(24) * Channels(b.At(25)), b.At(28) == 1);
     facts.excessData =
-        (rows <= MaxCheckedRowBytes && UnpacksBeyond(b, rows + Slack)) || SideChunkBeyond(b);
+        (rows <= MaxCheckedRowBytes && UnpacksBeyond(b, rows + Slack)) || side.beyond;
     return facts;
 }
 

@@ -4,7 +4,6 @@
 #include "base/PictureFacts.h"
 #include "base/PictureReasons.h"
 #include "platform/FileReplace.h"
-#include "platform/PictureDecoder.h"
 #include "platform/PngCompression.h"
 
 #include <QFileInfo>
@@ -36,7 +35,7 @@ QString UnreadablePictureText(const QString& path, const QString& why)
         .arg(QFileInfo(path).fileName(), why);
 }
 
-LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
+LoadedPicture LoadPictureFile(const QString& path, PictureUse use, Decoding where)
 {
     const auto refused = [&path](const QString& why) {
         return LoadedPicture{{}, UnreadablePictureText(path, why)};
@@ -46,10 +45,10 @@ LoadedPicture LoadPictureFile(const QString& path, PictureUse use)
         return refused(QStringLiteral("ファイルが見つかりません。"));
     if (!file.open(QIODevice::ReadOnly))
         return refused(QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString()));
-    return LoadPictureFrom(file, path, use);
+    return LoadPictureFrom(file, path, use, where);
 }
 
-LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path, PictureUse use)
+LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path, PictureUse use, Decoding where)
 {
     const auto refused = [&path](const QString& why) {
         return LoadedPicture{{}, UnreadablePictureText(path, why)};
@@ -79,15 +78,9 @@ LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path, PictureUse u
         return refused(reasons::Damaged());
     if (facts.excessData)
         return refused(reasons::ExcessData());
-    DecodedPicture decoded = DecodePicture(file, facts);
-    switch (decoded.outcome) {
-    case DecodeOutcome::Decoded:
-        break;
-    case DecodeOutcome::CutShort:
-        return refused(reasons::CutShort());
-    case DecodeOutcome::Damaged:
-        return refused(reasons::Damaged());
-    }
+    HelperRun decoded = DecodeChecked(file, facts, where);
+    if (decoded.outcome != HelperOutcome::Decoded)
+        return refused(HelperRefusal(decoded.outcome));
     return {std::move(decoded.picture), {}};
 }
 

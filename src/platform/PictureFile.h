@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/PictureBounds.h"
+#include "platform/DecodeHelper.h"
 #include "platform/FileReplace.h"
 
 #include <QImage>
@@ -28,12 +29,18 @@ QString UnreadablePictureText(const QString& path, const QString& why);
 // anything is allocated) and a file that ends before its picture data does. A GIF gives its
 // first frame; an icon file its 32 x 32 image, else its largest smaller one, else its first;
 // a JPEG comes upright as its orientation tag says.
-LoadedPicture LoadPictureFile(const QString& path, PictureUse use = PictureUse::Drawn);
+
+// The picture is decoded in the decoding helper (DecodeHelper.h) once the header has passed the
+// checks; a helper that fails or runs out of time is told as such, with the file's name. The
+// program's own files (the tile sheets it ships) may be decoded in this process instead.
+LoadedPicture LoadPictureFile(const QString& path, PictureUse use = PictureUse::Drawn,
+                              Decoding where = Decoding::Helper);
 
 // The same for the bytes of `file`, a device open for reading at any position (a file, a
 // buffer); `path` only names it in the sentence told when it cannot be read.
 LoadedPicture LoadPictureFrom(QIODevice& file, const QString& path,
-                              PictureUse use = PictureUse::Drawn);
+                              PictureUse use = PictureUse::Drawn,
+                              Decoding where = Decoding::Helper);
 
 // Writes the picture as a 24-bit BMP file, whatever the name's extension, in place of the file
 // at `path` (see ReplaceFile): a reader never sees half a picture and a failed write leaves an

@@ -1,13 +1,11 @@
 #include "platform/PngReader.h"
 
 #include "base/ByteSource.h"
-#include "base/OverWhite.h"
 #include "base/PictureBounds.h"
 #include "base/PictureFacts.h"
 #include "base/PictureReasons.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <utility>
 
@@ -21,7 +19,7 @@ PngPicture ReadPng(const QString& path)
     return ReadPngFrom(file);
 }
 
-PngPicture ReadPngFrom(QIODevice& file)
+PngPicture ReadPngFrom(QIODevice& file, Decoding where)
 {
     const QString notReadable =
         QStringLiteral("PNG の画像として読めません（壊れているか、途中で切れています）。");
@@ -41,15 +39,16 @@ PngPicture ReadPngFrom(QIODevice& file)
         return {PngPicture::TooLarge, {}, tooLarge};
     if (facts.excessData)
         return {PngPicture::NotReadable, {}, reasons::ExcessData()};
-    LimitDecoderAllocations();
-    file.seek(0);
-    QImageReader reader(&file, "png");
-    reader.setDecideFormatFromContent(false);
-    reader.setAutoTransform(false);
-    QImage picture = reader.read();
-    if (picture.isNull() || picture.size() != facts.size)
+    HelperRun decoded = DecodeChecked(file, facts, where);
+    switch (decoded.outcome) {
+    case HelperOutcome::Decoded:
+        return {PngPicture::Read, std::move(decoded.picture), {}};
+    case HelperOutcome::CutShort:
+    case HelperOutcome::Damaged:
         return {PngPicture::NotReadable, {}, notReadable};
-    return {PngPicture::Read, OpaqueOverWhite(std::move(picture)), {}};
+    default:
+        return {PngPicture::NotReadable, {}, HelperRefusal(decoded.outcome)};
+    }
 }
 
 } // namespace qev

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DecodeHelper.h"
+
 #include <QImage>
 #include <QString>
 
@@ -23,9 +25,10 @@ struct PngPicture
 
 // Reads the PNG file at `path`. Its header is read first: a picture beyond the bounds is
 // refused before anything is allocated. Every colour type and bit depth, interlaced or not,
-// is read; transparency is laid over white.
+// is read; transparency is laid over white. What passes the header check is decoded in the
+// decoding helper (DecodeHelper.h).
 PngPicture ReadPng(const QString& path);
 // The same for the bytes of `file`, a device open for reading at any position.
-PngPicture ReadPngFrom(QIODevice& file);
+PngPicture ReadPngFrom(QIODevice& file, Decoding where = Decoding::Helper);
 
 } // namespace qev

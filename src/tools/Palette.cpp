@@ -38,7 +38,9 @@ QString Palette::ToolSheetFile() const
 
 bool Palette::LoadSheet(Surface& sheet, const QString& path, QSize standIn)
 {
-    const LoadedPicture loaded = LoadPictureFile(path);
+    // The sheets are the program's own files, shipped beside it: they are read in this
+    // process, which also spares the start-up a decoding helper.
+    const LoadedPicture loaded = LoadPictureFile(path, PictureUse::Drawn, Decoding::InProcess);
     if (loaded.Ok()) {
         sheet.SetPicture(loaded.picture);
         return true;

@@ -38,7 +38,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN_SIZE = (1280, 1024)
 
 # Files that make up the program folder when the editor is run from a copy of it.
-PROGRAM_FILES = ("qevoltrek", "qesendkey", "qevprint.so", "voltrek.htm") + tuple(
+PROGRAM_FILES = ("qevoltrek", "qesendkey", "qevdecode", "qevprint.so", "voltrek.htm") + tuple(
     "amapicon%s.%s" % (sheet, kind) for sheet in ("A0", "A1", "A2", "A3", "B0")
     for kind in ("bmp", "txt"))
 

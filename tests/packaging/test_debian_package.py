@@ -93,7 +93,7 @@ class DebianPackageTest(unittest.TestCase):
         landed = files_under(root) - before
         for path in DESKTOP_FILES:
             self.assertIn(path, landed)
-        for name in ("qevoltrek", "qesendkey", "qevprint.so", "amapiconA0.bmp",
+        for name in ("qevoltrek", "qesendkey", "qevdecode", "qevprint.so", "amapiconA0.bmp",
                      "amapiconA0.txt", "amapiconB0.bmp", "amapiconB0.txt", "voltrek.htm",
                      "voltrek_img/window.png"):
             self.assertIn(os.path.join(PROGRAM_FOLDER, name), landed)

@@ -1,18 +1,12 @@
 #include "support/PictureCorpus.h"
 
+#include "base/AddressSanitizer.h"
+
 #include <QFile>
 
 #include <sys/resource.h>
 
-// AddressSanitizer reserves far more address space than it uses: no limit under it. GCC says
-// so by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define QEV_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QEV_ADDRESS_SANITIZER 1
-#endif
-#endif
+// AddressSanitizer reserves far more address space than it uses: no limit under it.
 
 namespace qev::test {
 

@@ -398,11 +398,27 @@ def write_jpegs(c, picture):
     convert(c.path("src.ppm"), "-colorspace", "CMYK", c.path("jpeg-cmyk-im.jpg"))
     c.add("jpeg-cmyk-im.jpg", cmyk_decoded(c.path("jpeg-cmyk-im.jpg")), tolerance)
     # Turned by the orientation tag, as viewers show them.
-    for orientation in (2, 3, 6, 8):
+    for orientation in range(2, 9):
         exif = Image.Exif()
         exif[0x0112] = orientation
         name = "jpeg-orientation-%d.jpg" % orientation
         picture.save(c.path(name), quality=90, exif=exif.tobytes())
+        c.add(name, decoded(c.path(name), upright=True), tolerance)
+    # The tag as other writers store it: a LONG value, in either byte order; an XMP segment
+    # before the Exif one; only in the second directory (the thumbnail's), which viewers do not
+    # turn the picture by.
+    picture.save(c.path("plain.jpg"), quality=90)
+    plain = c.read_bytes("plain.jpg")
+    xmp = jpeg_segment(0xE1, b"http://ns.adobe.com/xap/1.0/\x00<x:xmpmeta/>")
+    variants = {
+        "jpeg-orientation-long-le.jpg": [exif_segment("<", [(0x0112, 4, 6)])],
+        "jpeg-orientation-long-be.jpg": [exif_segment(">", [(0x0112, 4, 8)])],
+        "jpeg-orientation-after-xmp.jpg": [xmp, exif_segment("<", [(0x0112, 3, 6)])],
+        "jpeg-orientation-second-directory.jpg":
+            [exif_segment("<", [(0x0100, 3, 16)], [(0x0112, 3, 6)])],
+    }
+    for name, segments in variants.items():
+        c.write_bytes(name, plain[:2] + b"".join(segments) + plain[2:])
         c.add(name, decoded(c.path(name), upright=True), tolerance)
     # Without the end marker, the picture data whole.
     for whole, name in (("jpeg-baseline-pillow.jpg", "jpeg-lacks-end-marker.jpg"),
@@ -485,6 +501,37 @@ def write_corpus(folder):
 # Pictures at the bounds
 
 
+# What the decoders spend on each byte of text they keep beside the picture (PictureFacts.h).
+KEPT_TEXT_FACTOR = 6
+
+
+def kept_text_bytes(folder, make):
+    """The bytes of text and profile data the loader counts as kept in a picture that `make`
+    writes (any size writes the same): a PNG's text chunks, a JPEG's comment, Exif and profile
+    segments (with their length fields). The sample is written into `folder` and removed."""
+    path = folder.path("sample" + make.suffix)
+    make(path, (16, 16))
+    with open(path, "rb") as source:
+        data = source.read()
+    os.remove(path)
+    kept = 0
+    if data.startswith(b"\x89PNG"):
+        at = 8
+        while at + 8 <= len(data):
+            length, kind = struct.unpack(">I4s", data[at:at + 8])
+            if kind == b"tEXt":
+                kept += length
+            at += 12 + length
+        return kept
+    at = 2
+    while at + 4 <= len(data) and data[at] == 0xFF and data[at + 1] != 0xDA:
+        length = struct.unpack(">H", data[at + 2:at + 4])[0]
+        if data[at + 1] in (0xFE, 0xE1, 0xE2):
+            kept += length
+        at += 2 + length
+    return kept
+
+
 def largest_height(width, cost_of_height):
     """The tallest picture of that width whose decoding stays within MAX_DECODE_BYTES."""
     low, high = 1, MAX_SIDE
@@ -534,6 +581,28 @@ def jpeg_colour(path, size):
 @maker(".jpg")
 def jpeg_grey(path, size):
     Image.new("L", size, 90).save(path, quality=50)
+
+
+def jpeg_segment(code, body):
+    return b"\xff" + bytes([code]) + struct.pack(">H", len(body) + 2) + body
+
+
+def exif_segment(order, first, second=None):
+    """An Exif segment whose first directory holds `first` and, when given, a second one
+    `second`: entries (tag, type, value) of one SHORT (3) or LONG (4) value each."""
+    def directory(entries, following):
+        data = struct.pack(order + "H", len(entries))
+        for tag, kind, value in entries:
+            packed = struct.pack(order + "HH", value, 0) if kind == 3 else struct.pack(
+                order + "I", value)
+            data += struct.pack(order + "HHI", tag, kind, 1) + packed
+        return data + struct.pack(order + "I", following)
+    head = (b"II" if order == "<" else b"MM") + struct.pack(order + "HI", 42, 8)
+    if second is None:
+        return jpeg_segment(0xE1, b"Exif\0\0" + head + directory(first, 0))
+    first_size = len(directory(first, 0))
+    return jpeg_segment(0xE1, b"Exif\0\0" + head + directory(first, 8 + first_size) +
+                        directory(second, 0))
 
 
 @maker(".jpg")
@@ -597,9 +666,12 @@ def write_bounds(folder):
         return pixel_bytes(width, h, 32) + 3 * blocks * 128
     h = largest_height(width, progressive_cost)
     b.pair(jpeg_progressive_444, "memory-progressive", "drawn", (width, h), (width, h + 1))
-    h = largest_height(width, lambda h: 2 * pixel_bytes(width, h, 32))
+    texts = KEPT_TEXT_FACTOR * kept_text_bytes(b, jpeg_turned)
+    h = largest_height(width, lambda h: 2 * pixel_bytes(width, h, 32) + texts)
     b.pair(jpeg_turned, "memory-turned", "drawn", (width, h), (width, h + 1))
-    h = largest_height(width, lambda h: pixel_bytes(width, h, 64) + pixel_bytes(width, h, 32))
+    texts = KEPT_TEXT_FACTOR * kept_text_bytes(b, png_16bit)
+    h = largest_height(width, lambda h: pixel_bytes(width, h, 64) + pixel_bytes(width, h, 32) +
+                       texts)
     b.pair(png_16bit, "memory-16bit", "drawn", (width, h), (width, h + 1))
     # Headers that lie: a huge size with little or no data behind it.
     b.lying("lie-bmp-100000.bmp", bmp_file(info_header(100000, 100000, 24), b"", b""))

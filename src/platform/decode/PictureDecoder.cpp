@@ -1,12 +1,14 @@
-#include "platform/PictureDecoder.h"
+#include "platform/decode/PictureDecoder.h"
 
 #include "base/FillerDevice.h"
 #include "base/OverWhite.h"
 #include "base/PictureBounds.h"
 #include "base/PictureFacts.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImageReader>
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -108,7 +110,9 @@ QImage Decode(QIODevice& device, const PictureFacts& facts)
     device.seek(0);
     QImageReader reader(&device, FormatName(facts.format));
     reader.setDecideFormatFromContent(false);
-    reader.setAutoTransform(facts.format == PictureFormat::Jpeg);
+    // A JPEG is turned by the orientation its facts found, not by the reader's own reading of
+    // it, which differs from what viewers show (Upright).
+    reader.setAutoTransform(false);
     if (facts.format == PictureFormat::Icon && !reader.jumpToImage(facts.image))
         return {};
     QImage picture;
@@ -124,6 +128,38 @@ QImage Decode(QIODevice& device, const PictureFacts& facts)
     return picture;
 }
 
+// The picture turned upright as an Exif orientation (1 to 8) says: 2 mirrored, 3 turned half
+// round, 4 flipped, 5 flipped and turned a quarter clockwise (its rows become its columns), 6
+// turned a quarter clockwise, 7 mirrored and turned a quarter clockwise, 8 a quarter
+// anticlockwise. A picture turned a quarter is a second one; the first goes once it is made.
+QImage Upright(QImage picture, int orientation)
+{
+    const QTransform quarter = QTransform().rotate(90);
+    switch (orientation) {
+    case 2:
+        picture.mirror(true, false);
+        return picture;
+    case 3:
+        picture.mirror(true, true);
+        return picture;
+    case 4:
+        picture.mirror(false, true);
+        return picture;
+    case 5:
+        picture.mirror(false, true);
+        return picture.transformed(quarter);
+    case 6:
+        return picture.transformed(quarter);
+    case 7:
+        picture.mirror(true, false);
+        return picture.transformed(quarter);
+    case 8:
+        return picture.transformed(QTransform().rotate(270));
+    default:
+        return picture;
+    }
+}
+
 quint64 PixelHash(const QImage& picture)
 {
     const qsizetype rowBytes = (qsizetype(picture.width()) * picture.depth() + 7) / 8;
@@ -134,6 +170,16 @@ quint64 PixelHash(const QImage& picture)
 }
 
 } // namespace
+
+void PrepareDecoder(PictureFormat format)
+{
+    LimitDecoderAllocations();
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader reader(&nothing, FormatName(format));
+    reader.setDecideFormatFromContent(false);
+    reader.canRead();
+}
 
 DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts)
 {
@@ -167,6 +213,7 @@ DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts)
             picture = Decode(file, facts);
         break;
     }
+    picture = Upright(std::move(picture), facts.orientation);
     // A picture other than the one planned for is not one to trust.
     if (picture.isNull() || picture.size() != facts.size)
         return {DecodeOutcome::Damaged, {}};

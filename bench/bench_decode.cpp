@@ -1,0 +1,82 @@
+// Reading a picture in the decoding helper against decoding it in this process: the largest
+// map (1024 x 768) opened from its BMP file, a 4096 x 4096 map, and a cell-sized (32 x 32)
+// JPEG imported. `helper` 0 decodes here, 1 in the helper (qevdecode beside this program), as
+// the editor does, with the window's event loop turning meanwhile. Each read comes 0.4 s after
+// the last (not timed), as a user's would.
+
+#include "BenchMain.h"
+#include "platform/PictureFile.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace qev;
+
+namespace {
+
+QImage Noise(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xFF000000u | (state >> 8);
+        }
+    }
+    return picture;
+}
+
+enum Picture
+{
+    LargestMap,
+    HugeMap,
+    CellJpeg
+};
+
+void Read(benchmark::State& state)
+{
+    const auto picture = Picture(state.range(0));
+    const Decoding where = state.range(1) ? Decoding::Helper : Decoding::InProcess;
+    QTemporaryDir dir;
+    const QString path = dir.path() + (picture == CellJpeg ? "/cell.jpg" : "/map.bmp");
+    const QSize size = picture == LargestMap ? QSize(1024, 768)
+                       : picture == HugeMap  ? QSize(4096, 4096)
+                                             : QSize(32, 32);
+    Noise(size).save(path, picture == CellJpeg ? "jpg" : "bmp");
+    const PictureUse use = picture == CellJpeg ? PictureUse::Drawn : PictureUse::Map;
+    for (auto _ : state) {
+        // A user's pace: the spare helper started behind the last one is ready by the next
+        // picture (it takes about as long to start as a helper started for the picture).
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        state.ResumeTiming();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const LoadedPicture loaded = LoadPictureFrom(file, path, use, where);
+        if (!loaded.Ok())
+            state.SkipWithError(qPrintable(loaded.error));
+        benchmark::DoNotOptimize(loaded.picture.constBits());
+    }
+}
+BENCHMARK(Read)
+    ->ArgNames({"picture", "helper"})
+    ->ArgsProduct({{LargestMap, HugeMap, CellJpeg}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(8);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks<QGuiApplication>(argc, argv);
+}

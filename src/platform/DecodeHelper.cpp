@@ -1,0 +1,423 @@
+#include "platform/DecodeHelper.h"
+
+#include "base/PictureFacts.h"
+#include "base/PictureProtocol.h"
+#include "base/PictureReasons.h"
+#include "platform/UnblockedWait.h"
+#include "platform/decode/PictureDecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+extern char** environ;
+
+namespace qev {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Closes a descriptor when it goes.
+class OwnedFd
+{
+public:
+    explicit OwnedFd(int fd = -1) : m_fd(fd) {}
+    ~OwnedFd() { Reset(); }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+
+    int Get() const { return m_fd; }
+    void Reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// Starts the helper with these arguments, `input` as its standard input and `output` as its
+// standard output; every other descriptor of the editor stays closed to it. Returns its process
+// id, or -1.
+pid_t Spawn(const QString& program, const QList<QByteArray>& arguments, int input, int output)
+{
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<char*> argv{const_cast<char*>(path.constData())};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigfillset(&defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int failed =
+        posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
+}
+
+// A pipe for a helper's reply (read end first), as large as the system lets a user make one (1 MiB
+// by default): the pixels then come in a few large pieces, not in thousands of 64 KiB ones,
+// each of which waits for the other process to be scheduled.
+bool ReplyPipe(int (&fds)[2])
+{
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    fcntl(fds[1], F_SETPIPE_SZ, 1024 * 1024);
+    return true;
+}
+
+// A helper started and not yet waited for: its process and the pipe its reply comes through.
+struct Started
+{
+    pid_t pid = -1;
+    int reply = -1; // owned
+};
+
+// A helper started ahead of need (`qevdecode --spare`): it has loaded its libraries and every
+// reader and waits for a request on `request`, a socket. Starting a helper costs far more than
+// decoding a small picture, so the editor keeps one waiting and starts the next as it takes one.
+struct Spare
+{
+    QString program;
+    Started started;
+    int request = -1; // owned
+};
+
+// The one spare helper of this process, shared by the threads that read pictures. A spare that
+// is never taken ends when the editor does: its request socket then reads as ended.
+std::mutex spareLock;
+std::optional<Spare> spare;
+
+std::optional<Spare> StartSpare(const QString& program)
+{
+    int request[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, request) != 0)
+        return std::nullopt;
+    int reply[2];
+    if (!ReplyPipe(reply)) {
+        close(request[0]);
+        close(request[1]);
+        return std::nullopt;
+    }
+    const pid_t pid = Spawn(program, {QByteArrayLiteral("--spare")}, request[1], reply[1]);
+    close(request[1]);
+    close(reply[1]);
+    if (pid < 0) {
+        close(request[0]);
+        close(reply[0]);
+        return std::nullopt;
+    }
+    return Spare{program, {pid, reply[0]}, request[0]};
+}
+
+// Hands the request to a spare: the facts as the helper's arguments on one line, and the
+// picture's descriptor with them. False when the spare has gone.
+bool SendRequest(const Spare& helper, const PictureFacts& facts, int pictureFd)
+{
+    const QByteArray line = RequestArguments(facts).join(' ') + '\n';
+    iovec text{const_cast<char*>(line.constData()), std::size_t(line.size())};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &text;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &pictureFd, sizeof(int));
+    return sendmsg(helper.request, &message, MSG_NOSIGNAL) == ssize_t(line.size());
+}
+
+void Discard(Spare& helper)
+{
+    close(helper.request);
+    close(helper.started.reply);
+    kill(helper.started.pid, SIGKILL);
+    waitpid(helper.started.pid, nullptr, 0);
+}
+
+// Starts the next spare unless one waits already.
+void Replenish(const QString& program)
+{
+    std::optional<Spare> next = StartSpare(program);
+    {
+        const std::lock_guard lock(spareLock);
+        if (!spare)
+            std::swap(spare, next);
+    }
+    if (next) // another thread left one meanwhile
+        Discard(*next);
+}
+
+// A helper at work on the picture: the spare given the request, with the next spare started
+// behind it; a helper started for this picture alone where there is no spare or it has gone.
+Started StartWithSpare(const QString& program, const PictureFacts& facts, int pictureFd)
+{
+    std::optional<Spare> taken;
+    {
+        const std::lock_guard lock(spareLock);
+        if (spare && spare->program == program)
+            taken = std::exchange(spare, std::nullopt);
+    }
+    std::optional<Started> working;
+    if (taken) {
+        if (SendRequest(*taken, facts, pictureFd)) {
+            close(taken->request);
+            working = taken->started;
+        } else {
+            Discard(*taken);
+        }
+    }
+    Replenish(program);
+    if (working)
+        return *working;
+    int reply[2];
+    if (!ReplyPipe(reply))
+        return {};
+    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1]);
+    close(reply[1]);
+    if (pid < 0) {
+        close(reply[0]);
+        return {};
+    }
+    return {pid, reply[0]};
+}
+
+HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wallMilliseconds);
+
+// A descriptor that holds the bytes of `device`, for a device that is no file.
+int InMemory(QIODevice& device)
+{
+    const int fd = memfd_create("picture", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    device.seek(0);
+    char chunk[65536];
+    for (;;) {
+        const qint64 read = device.read(chunk, sizeof chunk);
+        if (read <= 0)
+            break;
+        for (qint64 done = 0; done < read;) {
+            const ssize_t written = write(fd, chunk + done, std::size_t(read - done));
+            if (written <= 0) {
+                close(fd);
+                return -1;
+            }
+            done += written;
+        }
+    }
+    return fd;
+}
+
+} // namespace
+
+QString DecodeHelperPath()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath() +
+           QStringLiteral("/qevdecode");
+}
+
+HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFacts& facts,
+                          int cancelFd, int wallMilliseconds)
+{
+    int reply[2];
+    if (!ReplyPipe(reply))
+        return {HelperOutcome::Missing, {}, 0, 0};
+    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1]);
+    close(reply[1]);
+    if (pid < 0)
+        close(reply[0]);
+    return Await({pid, pid < 0 ? -1 : reply[0]}, facts, cancelFd, wallMilliseconds);
+}
+
+namespace {
+
+// Reads the reply of a started helper, ends it when `cancelFd` becomes readable or after
+// `wallMilliseconds`, and waits for its end.
+HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wallMilliseconds)
+{
+    if (started.pid < 0)
+        return {HelperOutcome::Missing, {}, 0, 0};
+    const pid_t pid = started.pid;
+    OwnedFd output(started.reply);
+    // Tells when the helper has ended, where the kernel offers it.
+    OwnedFd ended(int(syscall(SYS_pidfd_open, pid, 0)));
+
+    ReplyReader reader(facts.size);
+    std::optional<HelperOutcome> stopped;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wallMilliseconds);
+    bool broken = false;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            stopped = HelperOutcome::TimedOut;
+            break;
+        }
+        // While the reply comes, its pipe; once it has ended, the process's end.
+        pollfd watched[2] = {{cancelFd, POLLIN, 0}, {-1, POLLIN, 0}};
+        if (output.Get() >= 0)
+            watched[1].fd = output.Get();
+        else if (ended.Get() >= 0)
+            watched[1].fd = ended.Get();
+        else
+            break;
+        const int ready = poll(watched, 2, int(left.count()));
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (watched[0].revents) {
+            stopped = HelperOutcome::Cancelled;
+            break;
+        }
+        if (!watched[1].revents)
+            continue;
+        if (output.Get() < 0)
+            break; // the helper has ended
+        const std::span<char> room = reader.Room();
+        const ssize_t read = ::read(output.Get(), room.data(), room.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            output.Reset();
+        else if (!reader.Took(read)) {
+            broken = true;
+            break;
+        }
+    }
+    if (stopped || broken)
+        kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    HelperRun run;
+    run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (stopped) {
+        run.outcome = *stopped;
+        return run;
+    }
+    if (run.endSignal == SIGXCPU) {
+        run.outcome = HelperOutcome::TimedOut;
+        return run;
+    }
+    if (broken || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.outcome = HelperOutcome::Failed;
+        return run;
+    }
+    std::optional<ReplyReader::Reply> reply = reader.Finish();
+    if (!reply) {
+        run.outcome = HelperOutcome::Failed;
+        return run;
+    }
+    run.peakBytes = reply->peakBytes;
+    switch (reply->status) {
+    case ReplyStatus::Decoded:
+        run.outcome = HelperOutcome::Decoded;
+        run.picture = std::move(reply->picture);
+        break;
+    case ReplyStatus::CutShort:
+        run.outcome = HelperOutcome::CutShort;
+        break;
+    case ReplyStatus::Damaged:
+        run.outcome = HelperOutcome::Damaged;
+        break;
+    }
+    return run;
+}
+
+} // namespace
+
+HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QString& program)
+{
+    auto* asFile = qobject_cast<QFile*>(&file);
+    OwnedFd copy;
+    int fd = asFile ? asFile->handle() : -1;
+    if (fd < 0) {
+        copy.Reset(InMemory(file));
+        fd = copy.Get();
+    }
+    if (fd < 0)
+        return {HelperOutcome::Missing, {}, 0, 0};
+    HelperRun run;
+    RunWithoutBlocking([&](int cancelFd) {
+        run = Await(StartWithSpare(program, facts, fd), facts, cancelFd, HelperWallSeconds * 1000);
+    });
+    return run;
+}
+
+HelperRun DecodeChecked(QIODevice& file, const PictureFacts& facts, Decoding where)
+{
+    if (where == Decoding::Helper)
+        return DecodeOutside(file, facts);
+    DecodedPicture decoded = DecodePicture(file, facts);
+    switch (decoded.outcome) {
+    case DecodeOutcome::Decoded:
+        return {HelperOutcome::Decoded, std::move(decoded.picture), 0, 0};
+    case DecodeOutcome::CutShort:
+        return {HelperOutcome::CutShort, {}, 0, 0};
+    case DecodeOutcome::Damaged:
+        break;
+    }
+    return {HelperOutcome::Damaged, {}, 0, 0};
+}
+
+QString HelperRefusal(HelperOutcome outcome)
+{
+    switch (outcome) {
+    case HelperOutcome::Decoded:
+        break;
+    case HelperOutcome::CutShort:
+        return reasons::CutShort();
+    case HelperOutcome::Damaged:
+        return reasons::Damaged();
+    case HelperOutcome::Failed:
+        return QStringLiteral(
+            "画像が大きすぎるか壊れているため、読み込めませんでした"
+            "（読み込みに要るメモリーが上限を超えたか、読み込みが異常終了しました）。");
+    case HelperOutcome::TimedOut:
+        return QStringLiteral("画像の読み込みに時間がかかりすぎるため、打ち切りました"
+                              "（画像が大きすぎるか壊れています）。");
+    case HelperOutcome::Cancelled:
+        return QStringLiteral("画像の読み込みを取り消しました。");
+    case HelperOutcome::Missing:
+        return QStringLiteral("画像を読み込むためのプログラム qevdecode を起動できません。"
+                              "インストールし直してください。");
+    }
+    return {};
+}
+
+} // namespace qev

@@ -1,0 +1,205 @@
+#include "base/ByteSource.h"
+#include "base/PictureBounds.h"
+#include "base/PictureFacts.h"
+#include "base/PictureProtocol.h"
+#include "platform/DecodeHelper.h"
+#include "platform/PictureFile.h"
+#include "platform/PngReader.h"
+#include "support/CraftedPictures.h"
+#include "support/TestFiles.h"
+
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+using namespace qev;
+using namespace qev::test;
+
+namespace {
+
+// The helper that the limits are tested on: under the sanitizers, one built without them (an
+// address-space limit cannot hold beside AddressSanitizer's shadow memory).
+QString LimitedHelper()
+{
+#ifdef QEV_PLAIN_DECODE_HELPER
+    return QStringLiteral(QEV_PLAIN_DECODE_HELPER);
+#else
+    return DecodeHelperPath();
+#endif
+}
+
+// `bytes` as octal escapes for the shell's printf.
+QByteArray Octal(const QByteArray& bytes)
+{
+    QByteArray text;
+    for (const char c : bytes)
+        text += '\\' + QByteArray::number(quint8(c), 8);
+    return text;
+}
+
+QByteArray Head(ReplyStatus status, QSize size)
+{
+    const auto head = ReplyHead(status, size);
+    return QByteArray(head.data(), qsizetype(head.size()));
+}
+
+// A stand-in helper: a shell script with that body.
+QString Script(const TestFolders& folders, const QString& name, const QByteArray& body)
+{
+    const QString path = folders.Write(name, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+PictureFacts OnePixelBmp()
+{
+    PictureFacts facts;
+    facts.format = PictureFormat::Bmp;
+    facts.sized = true;
+    facts.decodedBits = 24;
+    facts.size = QSize(1, 1);
+    return facts;
+}
+
+} // namespace
+
+class DecodeHelperTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every picture the tests keep reads through the helper exactly as decoding it here does,
+    // and is refused for the same reason.
+    void helperDecodesAsThisProcessDoes()
+    {
+        const QDir folder(QStringLiteral(QEV_TEST_DATA "/pictures"));
+        QStringList names = folder.entryList(QDir::Files);
+        for (const QString& name : QDir(folder.filePath(QStringLiteral("pngsuite")))
+                                       .entryList({QStringLiteral("*.png")}, QDir::Files))
+            names << QStringLiteral("pngsuite/") + name;
+        int decoded = 0;
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const bool png = name.endsWith(QStringLiteral(".png"));
+            QImage outside, here;
+            QString outsideWhy, hereWhy;
+            if (png) {
+                const PngPicture a = ReadPngFrom(file);
+                const PngPicture b = ReadPngFrom(file, Decoding::InProcess);
+                outside = a.picture, here = b.picture, outsideWhy = a.reason, hereWhy = b.reason;
+            } else {
+                const LoadedPicture a = LoadPictureFrom(file, name);
+                const LoadedPicture b =
+                    LoadPictureFrom(file, name, PictureUse::Drawn, Decoding::InProcess);
+                outside = a.picture, here = b.picture, outsideWhy = a.error, hereWhy = b.error;
+            }
+            // Only pixels cross from the helper, not the colour space the file names.
+            here.setColorSpace({});
+            QVERIFY2(outside == here, qPrintable(name));
+            QCOMPARE(outsideWhy, hereWhy);
+            decoded += outside.isNull() ? 0 : 1;
+        }
+        QVERIFY(decoded > 50);
+    }
+
+    // A helper that answers anything but the picture asked for is never believed.
+    void brokenHelpersAreNotBelieved_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outcome");
+        const QByteArray pixel = Octal(QByteArray("\x10\x20\x30\x00", 4));
+        const QByteArray decoded = "printf '" + Octal(Head(ReplyStatus::Decoded, {1, 1}));
+        QTest::newRow("whole") << decoded + pixel + "'" << int(HelperOutcome::Decoded);
+        QTest::newRow("damaged") << "printf '" + Octal(Head(ReplyStatus::Damaged, {})) + "'"
+                                 << int(HelperOutcome::Damaged);
+        QTest::newRow("other size")
+            << "printf '" + Octal(Head(ReplyStatus::Decoded, {2, 1})) + pixel + pixel + "'"
+            << int(HelperOutcome::Failed);
+        QTest::newRow("too many bytes")
+            << decoded + pixel + pixel + "'" << int(HelperOutcome::Failed);
+        QTest::newRow("too few bytes") << decoded + "'" << int(HelperOutcome::Failed);
+        QTest::newRow("whole, then fails")
+            << decoded + pixel + "'; exit 1" << int(HelperOutcome::Failed);
+        QTest::newRow("crashes") << decoded + "'; kill -SEGV $$" << int(HelperOutcome::Failed);
+        QTest::newRow("out of processor time")
+            << QByteArray("kill -XCPU $$") << int(HelperOutcome::TimedOut);
+        QTest::newRow("never answers")
+            << QByteArray("exec sleep 1000") << int(HelperOutcome::TimedOut);
+        QTest::newRow("answers, never ends")
+            << decoded + pixel + "'; exec sleep 1000" << int(HelperOutcome::TimedOut);
+    }
+    void brokenHelpersAreNotBelieved()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, outcome);
+        // Only a helper that never ends meets the editor's time limit; the others end by
+        // themselves, long before it.
+        const bool endless = body.contains("sleep");
+        TestFolders folders;
+        const QString helper = Script(folders, QStringLiteral("helper"), body);
+        const QString picture = folders.Write(QStringLiteral("p.bmp"), "BM");
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int never[2];
+        QVERIFY(pipe(never) == 0);
+        const HelperRun run =
+            RunDecodeHelper(helper, file.handle(), OnePixelBmp(), never[0], endless ? 300 : 600000);
+        close(never[0]);
+        close(never[1]);
+        QCOMPARE(int(run.outcome), outcome);
+        QCOMPARE(run.picture.isNull(), outcome != int(HelperOutcome::Decoded));
+        if (!run.picture.isNull())
+            QCOMPARE(run.picture.pixel(0, 0), 0xFF302010u);
+    }
+
+    void helperEndsWhenCancelledOrIsMissing()
+    {
+        TestFolders folders;
+        const QString helper = Script(folders, QStringLiteral("helper"), "exec sleep 1000");
+        QFile file(folders.Write(QStringLiteral("p.bmp"), "BM"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int cancel[2];
+        QVERIFY(pipe(cancel) == 0);
+        QCOMPARE(write(cancel[1], "x", 1), 1);
+        QCOMPARE(
+            int(RunDecodeHelper(helper, file.handle(), OnePixelBmp(), cancel[0], 100000).outcome),
+            int(HelperOutcome::Cancelled));
+        QCOMPARE(int(RunDecodeHelper(folders.Root() + QStringLiteral("/gone"), file.handle(),
+                                     OnePixelBmp(), cancel[0], 100000)
+                         .outcome),
+                 int(HelperOutcome::Missing));
+        close(cancel[0]);
+        close(cancel[1]);
+    }
+
+    // The kernel's limits hold where the header checks cannot see: asked for a 1 x 1 picture
+    // whose texts the decoder keeps (40 of nearly 8 MB, which would take it past 1.5 GB), the
+    // helper is stopped at its address-space limit and the picture is refused.
+    void memoryLimitHoldsWhereChecksCannotSee()
+    {
+        TestFolders folders;
+        QFile file(folders.Write(QStringLiteral("texts.png"), PngWithTexts(40)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        PictureFacts facts;
+        facts.format = PictureFormat::Png;
+        facts.sized = true;
+        facts.decodedBits = 8;
+        facts.size = QSize(1, 1);
+        int never[2];
+        QVERIFY(pipe(never) == 0);
+        const HelperRun run =
+            RunDecodeHelper(LimitedHelper(), file.handle(), facts, never[0], 100000);
+        close(never[0]);
+        close(never[1]);
+        QCOMPARE(int(run.outcome), int(HelperOutcome::Failed));
+    }
+};
+
+QTEST_GUILESS_MAIN(DecodeHelperTest)
+#include "tst_decodehelper.moc"

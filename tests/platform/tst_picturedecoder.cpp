@@ -1,6 +1,6 @@
 #include "base/ByteSource.h"
 #include "base/PictureFacts.h"
-#include "platform/PictureDecoder.h"
+#include "platform/decode/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>

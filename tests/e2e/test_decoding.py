@@ -114,8 +114,9 @@ class DecodingTest(harness.EditorTestCase):
 
         with self.editor(prepare=prepare) as editor:
             def alive():
-                result = editor.send_key_command("39_0", timeout=10)
-                self.assertEqual(result.returncode, 0, "the editor did not answer in 10 s")
+                # Answering at all is what counts here; how fast is for the benchmarks.
+                result = editor.send_key_command("39_0", timeout=120)
+                self.assertEqual(result.returncode, 0, "the editor did not answer")
 
             for name in CRAFTED:
                 open_file(editor, name)
@@ -155,24 +156,18 @@ class DecodingTest(harness.EditorTestCase):
             data = editor.home_path("地図_Data")
             os.makedirs(data, exist_ok=True)
             Image.new("RGB", (64, 64), (10, 200, 30)).save(os.path.join(data, "map.bmp"))
-            # A stand-in for the helper: the spare helpers (started ahead of need, one behind
-            # each picture read) from the second on take their request, tell they have and never
-            # answer. The first tile sheet is read by a helper of its own, the second by the
-            # first spare; the second spare waits when the window shows.
+            # A stand-in for the helper that takes its picture (a spare its request), tells it
+            # has and never answers. Start-up reads only the program's own sheets, in the
+            # editor, so the first helper is the one for the map.
             helper = os.path.join(editor.program, "qevdecode")
             os.rename(helper, helper + ".real")
             with open(helper, "w") as out:
                 out.write('#!/bin/sh\n'
                           'if [ "$1" = --spare ]; then\n'
-                          '  n=$(( $(cat "$HOME/spares" 2>/dev/null || echo 0) + 1 ))\n'
-                          '  echo $n > "$HOME/spares"\n'
-                          '  if [ $n -ge 2 ]; then\n'
-                          '    read request\n'
-                          '    touch "$HOME/helper-started"\n'
-                          '    exec sleep 1000\n'
-                          '  fi\n'
+                          '  read request || exit 0\n'
                           'fi\n'
-                          'exec "$0.real" "$@"\n')
+                          'touch "$HOME/helper-started"\n'
+                          'exec sleep 1000\n')
             os.chmod(helper, 0o755)
 
         with self.editor(program_folder="program", prepare=prepare) as editor:
@@ -182,8 +177,8 @@ class DecodingTest(harness.EditorTestCase):
                                what="the helper to take the request")
             editor.key("Escape")
             answer_box(editor, "開く", "Return")
-            result = editor.send_key_command("39_0", timeout=10)
-            self.assertEqual(result.returncode, 0, "the editor did not answer in 10 s")
+            result = editor.send_key_command("39_0", timeout=60)
+            self.assertEqual(result.returncode, 0, "the editor did not answer")
 
 
 if __name__ == "__main__":

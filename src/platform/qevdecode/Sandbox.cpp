@@ -24,8 +24,9 @@ namespace qev::sandbox {
 
 namespace {
 
-// Bytes mapped into the process now, from /proc/self/statm; 0 when it cannot be read.
-qint64 MappedBytes()
+// Bytes mapped into the process now, from /proc/self/statm; 0 when it cannot be read. Unused
+// under AddressSanitizer, whose shadow memory no address-space limit can allow for.
+[[maybe_unused]] qint64 MappedBytes()
 {
     std::FILE* statm = std::fopen("/proc/self/statm", "re");
     if (!statm)

@@ -6,6 +6,7 @@
 // keep the editor safe from it). Each picture's line is printed: file, check's verdict and
 // estimate, helper's outcome and peak.
 
+#include "base/AddressSanitizer.h"
 #include "base/ByteSource.h"
 #include "base/PictureBounds.h"
 #include "base/PictureFacts.h"
@@ -181,8 +182,13 @@ private slots:
         const Measured m = Measure(file, asMap ? PictureUse::Map : PictureUse::Drawn);
         Report(QString::fromLatin1(QTest::currentDataTag()), m);
         QVERIFY2(!m.verdict.isEmpty(), qPrintable(QString::number(m.estimate / MiB)));
+#ifndef QEV_ADDRESS_SANITIZER
+        // The helper's address-space limit holds it to the decoding bound. Under
+        // AddressSanitizer it sets none (tst_decodehelper tests the limit with the helper
+        // built without sanitizers), and the peak holds the sanitizer's own memory.
         if (m.ran)
             QVERIFY(m.run.peakBytes < MaxDecodeBytes + 64 * MiB);
+#endif
     }
 
 private:

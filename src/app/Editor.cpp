@@ -28,7 +28,11 @@ Editor::Editor(Services& services, QString commandLine)
       m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
               [this] { return m_panels.AnyOpen(); }}),
       m_hook(services.keyChannel, services.dialogs,
-             [this](int keyCode, int shiftState) { m_keys.HandleKey(keyCode, shiftState); }),
+             [this](int keyCode, int shiftState) {
+                 // Other programs address one cell: a range the user selected ends first.
+                 m_canvas.CollapseCursor();
+                 m_keys.HandleKey(keyCode, shiftState);
+             }),
       m_siblings(
           {m_canvas, services.launcher, services.dialogs, m_folders.program, family::Caption}),
       m_export({m_canvas, services.clipboard, services.dialogs, services.launcher, services.clock,

@@ -15,10 +15,13 @@ ToolbarDispatch::ToolbarDispatch(Editor& editor, MainWindow& window)
 void ToolbarDispatch::ClickCommandOption(int index)
 {
     m_window.HideHighlight();
-    const ToolbarEntry* entry = FindToolbarEntry(index);
-    if (!entry)
-        return;
-    switch (entry->action) {
+    if (const ToolbarEntry* entry = FindToolbarEntry(index))
+        Run(entry->action);
+}
+
+void ToolbarDispatch::Run(ToolbarAction action)
+{
+    switch (action) {
     case ToolbarAction::ShowSettings:
         m_editor.PanelState().SetOpen(PanelId::Settings, true);
         break;
@@ -70,6 +73,32 @@ void ToolbarDispatch::ClickCommandOption(int index)
         m_window.FocusCanvas();
         break;
     }
+}
+
+bool ToolbarDispatch::RunShortcut(const Shortcut& shortcut)
+{
+    Panels& panels = m_editor.PanelState();
+    switch (shortcut.kind) {
+    case Shortcut::Kind::Toolbar:
+        m_window.HideHighlight();
+        Run(shortcut.action);
+        return true;
+    case Shortcut::Kind::SelectWholeMap:
+        if (panels.AnyOpen())
+            return false;
+        m_editor.Canvas().SelectWholeMap();
+        return true;
+    case Shortcut::Kind::ClosePanel:
+        // The settings panel lies over the file panel: the top one closes first.
+        if (panels.IsOpen(PanelId::Settings))
+            Run(ToolbarAction::CloseSettingsPanel);
+        else if (panels.IsOpen(PanelId::File))
+            Run(ToolbarAction::CloseFilePanel);
+        else
+            return false;
+        return true;
+    }
+    return false;
 }
 
 } // namespace qev

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ShortcutKeys.h"
+
 namespace qev {
 
 class Editor;
@@ -14,6 +16,11 @@ public:
     ToolbarDispatch(Editor& editor, MainWindow& window);
 
     void ClickCommandOption(int index);
+    // Runs a toolbar image's action, as its click does (shortcut keys use it).
+    void Run(ToolbarAction action);
+    // Runs a shortcut key's request; false when it asks for nothing now (Esc without an open
+    // panel, the whole map while a panel is open).
+    bool RunShortcut(const Shortcut& shortcut);
 
 private:
     Editor& m_editor;

@@ -81,8 +81,8 @@ void KeyHandler::MoveCursor(int keyCode)
 void KeyHandler::ClearCell()
 {
     MapCanvas& canvas = m_context.canvas;
-    const QPoint at = canvas.CursorPos();
-    canvas.BeginEdit().Map().FillBox(at.x(), at.y(), at.x() + CellSize - 1, at.y() + CellSize - 1,
+    const QRect cells = canvas.CursorRect();
+    canvas.BeginEdit().Map().FillBox(cells.left(), cells.top(), cells.right(), cells.bottom(),
                                      colours::White);
 }
 

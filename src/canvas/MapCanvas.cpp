@@ -3,6 +3,9 @@
 #include "canvas/CellGeometry.h"
 #include "canvas/SizeRule.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace qev {
 
 namespace {
@@ -18,6 +21,9 @@ MapCanvas::MapCanvas()
     m_picture1.SetListeners([this](const QRect& rect) { emit ImageChanged(rect); },
                             [this] {
                                 m_viewport.SetCanvasOuterSize(m_picture1.OuterSize());
+                                // A range reaching past a smaller map ends.
+                                if (!QRect(QPoint(0, 0), m_picture1.Size()).contains(CursorRect()))
+                                    CollapseCursor();
                                 emit CanvasResized();
                             });
     m_viewport.SetListener([this] { emit ViewportChanged(); });
@@ -25,10 +31,50 @@ MapCanvas::MapCanvas()
 
 void MapCanvas::SetCursorPos(QPoint pos)
 {
-    if (pos == m_cursor)
+    SetCursorRect(pos, QSize(1, 1));
+}
+
+void MapCanvas::SetCursorRect(QPoint topLeft, QSize cells)
+{
+    if (topLeft == m_cursor && cells == m_cursorCells)
         return;
-    m_cursor = pos;
+    m_cursor = topLeft;
+    m_cursorCells = cells;
     emit CursorMoved();
+}
+
+QVector<QPoint> MapCanvas::CursorCells() const
+{
+    QVector<QPoint> cells;
+    cells.reserve(m_cursorCells.width() * m_cursorCells.height());
+    for (int row = 0; row < m_cursorCells.height(); ++row) {
+        for (int col = 0; col < m_cursorCells.width(); ++col)
+            cells.append(m_cursor + QPoint(CellSize * col, CellSize * row));
+    }
+    return cells;
+}
+
+void MapCanvas::SelectCells(QPoint anchor, QPoint at)
+{
+    const QSize map = m_picture1.Size();
+    if (map.isEmpty() || !QRect(QPoint(0, 0), map).contains(anchor))
+        return;
+    const QPoint last(map.width() / CellSize - 1, map.height() / CellSize - 1);
+    const QPoint from(anchor.x() / CellSize, anchor.y() / CellSize);
+    // Beyond an edge the nearest cell counts; integer division would round towards zero.
+    const QPoint to(std::clamp(at.x() < 0 ? -1 : at.x() / CellSize, 0, last.x()),
+                    std::clamp(at.y() < 0 ? -1 : at.y() / CellSize, 0, last.y()));
+    const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+    const QSize cells(std::abs(to.x() - from.x()) + 1, std::abs(to.y() - from.y()) + 1);
+    SetCursorRect(topLeft * CellSize, cells);
+}
+
+void MapCanvas::SelectWholeMap()
+{
+    const QSize map = m_picture1.Size();
+    if (map.width() < CellSize || map.height() < CellSize)
+        return;
+    SetCursorRect(QPoint(0, 0), QSize(map.width() / CellSize, map.height() / CellSize));
 }
 
 void MapCanvas::PlaceCursor(QPoint at)

@@ -2,6 +2,7 @@
 
 #include "base/Surface.h"
 #include "canvas/CanvasViewport.h"
+#include "canvas/CellGeometry.h"
 #include "canvas/MapEdit.h"
 
 #include <QLine>
@@ -36,11 +37,25 @@ public:
     CanvasViewport& Viewport() { return m_viewport; }
     const CanvasViewport& Viewport() const { return m_viewport; }
 
-    // Top-left of the cell cursor Shape1 in map-image pixels (a multiple of 32).
+    // Top-left of the cell cursor Shape1 in map-image pixels (a multiple of 32); with a range
+    // of cells selected, the range's top-left cell.
     QPoint CursorPos() const { return m_cursor; }
+    // Puts the cursor on one cell; a selected range ends.
     void SetCursorPos(QPoint pos);
     // Places the cursor on the cell under a mouse press at `at` on the drawing surface.
     void PlaceCursor(QPoint at);
+    // The cells the cursor covers, in map-image pixels: one cell, or a selected range.
+    QRect CursorRect() const { return QRect(m_cursor, m_cursorCells * CellSize); }
+    // The top-left corner of every cell the cursor covers, row by row.
+    QVector<QPoint> CursorCells() const;
+    bool IsRangeSelected() const { return m_cursorCells != QSize(1, 1); }
+    // Selects the rectangle of cells between the cell under `anchor` (which must lie on the
+    // map, or nothing happens) and the cell under `at`, which is taken to the nearest cell of
+    // the map when it lies beyond an edge. Both are points of the drawing surface.
+    void SelectCells(QPoint anchor, QPoint at);
+    void SelectWholeMap();
+    // Ends a selected range: the cursor stays on the range's top-left cell.
+    void CollapseCursor() { SetCursorPos(m_cursor); }
 
     // Outer size of the drop shadow Label4; set by the size rule only.
     QSize ShadowSize() const { return m_shadowSize; }
@@ -98,7 +113,10 @@ private:
     Surface m_pictureUndo;
     Surface m_picture2;
     CanvasViewport m_viewport;
+    void SetCursorRect(QPoint topLeft, QSize cells);
+
     QPoint m_cursor;
+    QSize m_cursorCells{1, 1};
     QSize m_shadowSize;
     QString m_sizeLabel;
     std::array<QString, 2> m_sizeTexts;

@@ -2,6 +2,8 @@
 
 #include "base/Surface.h"
 
+#include <QVector>
+
 namespace qev {
 
 class MapCanvas;
@@ -18,6 +20,14 @@ public:
 
     // The map image to draw on.
     Surface& Map() { return m_map; }
+    // Copies the picture with its top-left at each of the points (the cells of a range), and
+    // tells the change once.
+    void PaintAtEach(const QImage& picture, const QVector<QPoint>& at)
+    {
+        const Surface::Batch batch(m_map);
+        for (const QPoint point : at)
+            m_map.PaintAt(picture, point);
+    }
 
 private:
     friend class MapCanvas;

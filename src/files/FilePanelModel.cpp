@@ -58,6 +58,13 @@ void FilePanelModel::PickFile(const QString& name)
     emit FocusTextAlbRequested();
 }
 
+void FilePanelModel::ChooseFile(const QString& name)
+{
+    PickFile(name);
+    if (m_mode == Mode::Open)
+        Open();
+}
+
 void FilePanelModel::Save()
 {
     RunAndClose(&FilePanelModel::SaveMapFile);

@@ -58,6 +58,9 @@ public:
 
     // A name picked from the list goes into the name field, which takes the focus.
     void PickFile(const QString& name);
+    // A name chosen in the list with a double-click or Enter: in open mode the map is opened
+    // (as the action button would); in save mode it is only picked.
+    void ChooseFile(const QString& name);
 
     // The panel's intents; none does anything with an empty name field. Save and Open carry
     // out SaveMapFile or LoadMapFile, then close the panel whatever came of it (a refused

@@ -99,7 +99,8 @@ void Palette::SelectTile(QPoint at)
 
 void Palette::ApplyTile()
 {
-    m_canvas.BeginEdit().Map().PaintAt(m_pictureImg1.Pixels(), m_canvas.CursorPos());
+    // Every cell of a selected range gets the tile.
+    m_canvas.BeginEdit().PaintAtEach(m_pictureImg1.Pixels(), m_canvas.CursorCells());
     const QPoint marker(CellSize * m_col, CellSize * m_row);
     if (marker != m_marker) {
         m_marker = marker;

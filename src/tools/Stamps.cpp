@@ -22,14 +22,17 @@ void Stamps::StampText()
     DrawOutlinedText(canvas.BeginEdit().Map(), workText, at, font);
 }
 
-void Stamps::StampRoadNumber(MapEdit& plate)
+void Stamps::StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells)
 {
     const QString workText =
         m_context.dialogs.InputBox(QStringLiteral("道路番号"), m_context.caption);
     const TextFont font{m_context.stampFont.Name(), RoadNumberSize(workText), true};
-    MapCanvas& canvas = m_context.canvas;
-    const QPoint at = StampOrigin(canvas.CursorPos(), MeasurePictureText(workText, font), 0);
-    DrawOutlinedText(plate.Map(), workText, at, font);
+    const QSize size = MeasurePictureText(workText, font);
+    const QVector<QPoint> plates =
+        cells.isEmpty() ? QVector<QPoint>{m_context.canvas.CursorPos()} : cells;
+    const Surface::Batch batch(plate.Map());
+    for (const QPoint cell : plates)
+        DrawOutlinedText(plate.Map(), workText, StampOrigin(cell, size, 0), font);
 }
 
 } // namespace qev

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <QVector>
 
 namespace qev {
 
@@ -29,8 +31,9 @@ public:
     void StampText();
     // Asks for a road number and stamps it on the plate just laid, at 10 points for one or two
     // characters and 8 for more. The number is drawn in the plate's edit, so one undo takes
-    // back the plate together with its number.
-    void StampRoadNumber(MapEdit& plate);
+    // back the plate together with its number. Without `cells` the number goes on the cell
+    // under the cursor; plates laid over a range get it on each of their cells.
+    void StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells = {});
 
 private:
     Context m_context;

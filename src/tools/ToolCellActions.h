@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QVector>
+
 namespace qev {
 
 class MapEdit;
@@ -13,8 +16,8 @@ public:
     virtual void StampText() = 0;     // cell 47
     virtual void ImportImage() = 0;   // cell 46
     virtual void ApplyFillCell() = 0; // cell 45
-    // After the plates 11 and 17 are laid: the number goes into the plate's edit.
-    virtual void StampRoadNumber(MapEdit& plate) = 0;
+    // After the plates 11 and 17 are laid on `cells`: the number goes into the plates' edit.
+    virtual void StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells) = 0;
 };
 
 } // namespace qev

@@ -27,12 +27,12 @@ void ToolCells::ApplyFillCell()
     if (!m_fillCell.Run())
         return;
     const QImage filled = m_canvas.Picture2().TakeImage();
-    m_canvas.BeginEdit().Map().PaintAt(filled, m_canvas.CursorPos());
+    m_canvas.BeginEdit().PaintAtEach(filled, m_canvas.CursorCells());
 }
 
-void ToolCells::StampRoadNumber(MapEdit& plate)
+void ToolCells::StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells)
 {
-    m_stamps.StampRoadNumber(plate);
+    m_stamps.StampRoadNumber(plate, cells);
 }
 
 } // namespace qev

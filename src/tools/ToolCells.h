@@ -34,7 +34,7 @@ public:
     // Shows the fill-cell dialog; unless it was cancelled, takes the undo snapshot and paints
     // the 32 x 32 cell it left in the scratch picture at the cursor.
     void ApplyFillCell() override;
-    void StampRoadNumber(MapEdit& plate) override;
+    void StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells) override;
 
 private:
     MapCanvas& m_canvas;

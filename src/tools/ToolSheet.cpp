@@ -46,22 +46,29 @@ void ToolSheet::RunToolCell()
     default:
         break;
     }
-    // A plate and the number written on it are one edit: one undo takes both back.
+    // A plate and the number written on it are one edit: one undo takes both back. Every cell
+    // of a selected range gets the overlay (and the number, asked once).
+    const QVector<QPoint> cells = m_canvas.CursorCells();
     MapEdit edit = m_canvas.BeginEdit();
-    LayOverlayTile(edit.Map());
+    LayOverlayTile(edit.Map(), cells);
     if (std::ranges::find(PlateCells, index) != std::end(PlateCells))
-        m_actions.StampRoadNumber(edit);
+        m_actions.StampRoadNumber(edit, cells);
 }
 
-void ToolSheet::LayOverlayTile(Surface& map)
+void ToolSheet::LayOverlayTile(Surface& map, const QVector<QPoint>& cells)
 {
     Surface& scratch = m_canvas.Picture2();
     scratch.SetOuterSize(OverlayScratchOuter);
     scratch.ClearSurface();
     scratch.PaintAt(m_pictureImg2.TakeImage(), QPoint(0, 0));
 
-    const QPoint cursor = m_canvas.CursorPos();
-    const Surface::Batch batch(map);
+    // The pixels to lay, read once for all cells: every one that differs from the key colour.
+    struct OverlayPixel
+    {
+        QPoint at;
+        Colour colour;
+    };
+    QVector<OverlayPixel> pixels;
     std::optional<Colour> key;
     for (int x = 0; x < CellSize; ++x) {
         for (int y = 0; y < CellSize; ++y) {
@@ -69,8 +76,13 @@ void ToolSheet::LayOverlayTile(Surface& map)
             if (x == 0 && y == 0)
                 key = c;
             if (c && c != key)
-                map.WritePixel(cursor.x() + x, cursor.y() + y, *c);
+                pixels.append({QPoint(x, y), *c});
         }
+    }
+    const Surface::Batch batch(map);
+    for (const QPoint cell : cells) {
+        for (const OverlayPixel& pixel : pixels)
+            map.WritePixel(cell.x() + pixel.at.x(), cell.y() + pixel.at.y(), pixel.colour);
     }
 }
 

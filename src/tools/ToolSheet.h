@@ -3,6 +3,7 @@
 #include "base/Surface.h"
 
 #include <QPoint>
+#include <QVector>
 
 namespace qev {
 
@@ -34,9 +35,9 @@ public:
     void RunToolCell();
 
 private:
-    // Lays the held cell over the map at the cursor: every pixel that differs from the cell's
-    // top-left one.
-    void LayOverlayTile(Surface& map);
+    // Lays the held cell over the map at each of the cells: every pixel that differs from the
+    // held cell's top-left one.
+    void LayOverlayTile(Surface& map, const QVector<QPoint>& cells);
 
     MapCanvas& m_canvas;
     const Palette& m_palette;

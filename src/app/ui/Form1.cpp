@@ -21,7 +21,12 @@
 #include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -72,7 +77,8 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     ClientTitleBar::Install(*this, ClientTitleBar::Buttons::MinimiseAndClose);
 
     m_inputFilter = new InputFilter(
-        *this, [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
+        *this, [this](const QKeyEvent& key) { return RunShortcut(key); },
+        [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
         [this](const QWheelEvent& event) { ScrollByWheelEvent(event); });
 }
 
@@ -345,6 +351,19 @@ void Form1::FocusCanvas()
 void Form1::ClickCommandOption(int index)
 {
     m_toolbar.ClickCommandOption(index);
+}
+
+bool Form1::RunShortcut(const QKeyEvent& key)
+{
+    // Undo, copy and select-all in a field the user types in are the field's own.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool typing = qobject_cast<const QLineEdit*>(focus) ||
+                        qobject_cast<const QAbstractSpinBox*>(focus) ||
+                        (qobject_cast<const QComboBox*>(focus) &&
+                         static_cast<const QComboBox*>(focus)->isEditable());
+    const std::optional<Shortcut> shortcut = ShortcutFor(
+        key.key(), key.modifiers(), typing ? KeyFocus::TextField : KeyFocus::Elsewhere);
+    return shortcut && m_toolbar.RunShortcut(*shortcut);
 }
 
 void Form1::ShowFilePanel(FilePanelModel::Mode mode)

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 
@@ -74,6 +75,8 @@ public:
 
     // Runs toolbar image `index` as a click does.
     void ClickCommandOption(int index);
+    // Acts on a typed key that is a desktop shortcut; false for any other key.
+    bool RunShortcut(const QKeyEvent& key);
 
     // MainWindow
     void HideHighlight() override;

@@ -11,8 +11,10 @@
 
 namespace qev {
 
-InputFilter::InputFilter(QWidget& window, KeyHandler keys, WheelHandler wheel)
-    : QObject(&window), m_window(window), m_keys(std::move(keys)), m_wheel(std::move(wheel))
+InputFilter::InputFilter(QWidget& window, ShortcutHandler shortcuts, KeyHandler keys,
+                         WheelHandler wheel)
+    : QObject(&window), m_window(window), m_shortcuts(std::move(shortcuts)),
+      m_keys(std::move(keys)), m_wheel(std::move(wheel))
 {}
 
 void InputFilter::Attach()
@@ -42,6 +44,8 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_shortcuts(*key))
+            return true;
         if (const int code = KeyCodeOf(key->key()))
             m_keys(code, ShiftStateOf(key->modifiers()));
         return false;

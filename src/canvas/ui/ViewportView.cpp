@@ -128,14 +128,15 @@ void ViewportView::paintEvent(QPaintEvent* event)
     painter.setPen(colours::GridGrey.ToQColor());
     const QRect dirtyOnMap = event->rect().translated(-mapOrigin) & QRect(QPoint(0, 0), map.Size());
     painter.drawPoints(GridDots(m_canvas.GridLines(), dirtyOnMap));
-    const QRect cursor(m_canvas.CursorPos(), QSize(CellSize, CellSize));
+    // The cursor: a red frame round its cell, or round the whole of a selected range.
+    const QRect cursor = m_canvas.CursorRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours::Red.ToQColor());
     for (const QRect& side :
-         {QRect(cursor.left(), cursor.top(), CellSize, CursorPen),
-          QRect(cursor.left(), cursor.bottom() - CursorPen + 1, CellSize, CursorPen),
-          QRect(cursor.left(), cursor.top(), CursorPen, CellSize),
-          QRect(cursor.right() - CursorPen + 1, cursor.top(), CursorPen, CellSize)})
+         {QRect(cursor.left(), cursor.top(), cursor.width(), CursorPen),
+          QRect(cursor.left(), cursor.bottom() - CursorPen + 1, cursor.width(), CursorPen),
+          QRect(cursor.left(), cursor.top(), CursorPen, cursor.height()),
+          QRect(cursor.right() - CursorPen + 1, cursor.top(), CursorPen, cursor.height())})
         painter.drawRect(side);
     painter.restore();
 
@@ -154,7 +155,18 @@ void ViewportView::paintEvent(QPaintEvent* event)
 void ViewportView::mousePressEvent(QMouseEvent* event)
 {
     m_keysAtPress = m_keyPresses.Count();
-    m_canvas.PlaceCursor(MapPoint(event->position().toPoint()));
+    // A double-click inside a range lays the tile over the whole range, though its first press
+    // has made the cursor one cell: the range is remembered for it.
+    m_rangeBeforePress = m_canvas.IsRangeSelected() ? m_canvas.CursorRect() : QRect();
+    const QPoint at = MapPoint(event->position().toPoint());
+    m_dragAnchor = event->button() == Qt::LeftButton && OnMap(at) ? std::optional(at) : std::nullopt;
+    m_canvas.PlaceCursor(at);
+}
+
+void ViewportView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragAnchor.reset();
 }
 
 void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -167,13 +179,29 @@ void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = MapPoint(event->position().toPoint());
-    if (QRect(QPoint(0, 0), m_canvas.Picture1().Size()).contains(at))
-        emit CanvasDoubleClicked();
+    if (!OnMap(at)) {
+        // Round the map (its frame, the shadow, the background): the whole map is selected.
+        m_canvas.SelectWholeMap();
+        return;
+    }
+    m_dragAnchor = at;
+    if (m_rangeBeforePress.contains(at)) {
+        m_canvas.SelectCells(m_rangeBeforePress.topLeft(), m_rangeBeforePress.bottomRight());
+        m_dragAnchor.reset();
+    }
+    emit CanvasDoubleClicked();
 }
 
-void ViewportView::mouseMoveEvent(QMouseEvent*)
+void ViewportView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_dragAnchor && event->buttons().testFlag(Qt::LeftButton))
+        m_canvas.SelectCells(*m_dragAnchor, MapPoint(event->position().toPoint()));
     emit PointerMoved();
+}
+
+bool ViewportView::OnMap(QPoint at) const
+{
+    return QRect(QPoint(0, 0), m_canvas.Picture1().Size()).contains(at);
 }
 
 } // namespace qev

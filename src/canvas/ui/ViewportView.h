@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 namespace qev {
 
@@ -10,8 +13,11 @@ class MapCanvas;
 // The viewport `Picture4` with the canvas `Picture1` in it: paints the window-coloured
 // background, the drop shadow `Label4`, the canvas's frame and map image, the dotted grid and
 // the cell cursor `Shape1`, at the position the viewport model gives. A press of any button
-// on the map places the cursor; a double-click with the left button asks for the held tile
-// (unless a key was pressed between its two presses: then the second is a press of its own).
+// on the map places the cursor, and dragging with the left button held selects the rectangle
+// of cells between the press and the pointer; a double-click with the left button asks for the
+// held tile (unless a key was pressed between its two presses: then the second is a press of
+// its own), over the whole range when it lands inside one; a double-click round the map
+// selects the whole map.
 // The map is drawn pixel for pixel (nearest neighbour on high-density screens). The cell
 // cursor shows that the keyboard works on the map; while other controls could hold the focus
 // too (a panel is open), a ring round the canvas shows when the canvas holds it.
@@ -35,6 +41,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -43,11 +50,16 @@ protected:
 private:
     // Map-image point under a widget position (may lie outside the map).
     QPoint MapPoint(QPoint widgetPos) const;
+    bool OnMap(QPoint at) const;
     void UpdateImageRect(const QRect& imageRect);
 
     MapCanvas& m_canvas;
     const KeyPresses& m_keyPresses;
     quint64 m_keysAtPress = 0;
+    // Where a left-button press on the map began, while the button is held: dragging from
+    // there selects a range of cells.
+    std::optional<QPoint> m_dragAnchor;
+    QRect m_rangeBeforePress;
     bool m_focusRingShown = false;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/TextFont.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,7 @@ void FilePanel::BuildControls()
     m_textAlb->setGeometry(24, 296, 193, 18);
     m_textAlb->setAccessibleName(m_labelM->text());
     m_textAlb->installEventFilter(this);
+    m_fileAlb->installEventFilter(this);
 
     m_command1[0] = new QPushButton(m_model.ActionCaption(), this);
     m_command1[0]->setGeometry(232, 288, 57, 33);
@@ -65,6 +67,8 @@ void FilePanel::BindModel()
     connect(&m_model, &FilePanelModel::FileListChanged, this, &FilePanel::ShowFileList);
     connect(m_fileAlb, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { m_model.PickFile(item->text()); });
+    connect(m_fileAlb, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem* item) { m_model.ChooseFile(item->text()); });
     connect(m_command1[0], &QPushButton::clicked, this, &FilePanel::RunModeAction);
     connect(m_command1[1], &QPushButton::clicked, &m_model, &FilePanelModel::Delete);
     ShowFileList();
@@ -90,6 +94,14 @@ bool FilePanel::eventFilter(QObject* watched, QEvent* event)
     // gave it the focus then places the caret as usual.
     if (watched == m_textAlb && event->type() == QEvent::FocusIn)
         m_textAlb->selectAll();
+    // Enter on a name in the list chooses it, as a double-click does.
+    if (watched == m_fileAlb && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_fileAlb->currentItem()) {
+            m_model.ChooseFile(m_fileAlb->currentItem()->text());
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

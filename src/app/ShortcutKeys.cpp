@@ -1,0 +1,40 @@
+#include "app/ShortcutKeys.h"
+
+namespace qev {
+
+std::optional<Shortcut> ShortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, KeyFocus focus)
+{
+    // The keypad modifier says only where a key lies; it changes no shortcut.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (held == Qt::NoModifier) {
+        if (qtKey == Qt::Key_F1)
+            return Shortcut{Shortcut::Kind::Toolbar, ToolbarAction::OpenManual};
+        if (qtKey == Qt::Key_Escape)
+            return Shortcut{Shortcut::Kind::ClosePanel};
+        return std::nullopt;
+    }
+    if (held != Qt::ControlModifier)
+        return std::nullopt;
+    const bool textField = focus == KeyFocus::TextField;
+    switch (qtKey) {
+    case Qt::Key_Z:
+        return textField ? std::nullopt
+                         : std::optional(Shortcut{Shortcut::Kind::Toolbar, ToolbarAction::Undo});
+    case Qt::Key_C:
+        return textField ? std::nullopt
+                         : std::optional(
+                               Shortcut{Shortcut::Kind::Toolbar, ToolbarAction::CopyToClipboard});
+    case Qt::Key_A:
+        return textField ? std::nullopt : std::optional(Shortcut{Shortcut::Kind::SelectWholeMap});
+    case Qt::Key_S:
+        return Shortcut{Shortcut::Kind::Toolbar, ToolbarAction::ShowSavePanel};
+    case Qt::Key_O:
+        return Shortcut{Shortcut::Kind::Toolbar, ToolbarAction::ShowOpenPanel};
+    case Qt::Key_P:
+        return Shortcut{Shortcut::Kind::Toolbar, ToolbarAction::Print};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace qev

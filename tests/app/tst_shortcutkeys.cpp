@@ -38,26 +38,25 @@ private slots:
         QTest::newRow("Esc") << int(Qt::Key_Escape) << none << false
                              << std::optional(Shortcut{K::ClosePanel});
         // A field's own editing keys stay the field's; the panel and print keys still work.
-        QTest::newRow("Ctrl+Z in a field") << int(Qt::Key_Z) << ctrl << true
-                                           << std::optional<Shortcut>();
-        QTest::newRow("Ctrl+C in a field") << int(Qt::Key_C) << ctrl << true
-                                           << std::optional<Shortcut>();
-        QTest::newRow("Ctrl+A in a field") << int(Qt::Key_A) << ctrl << true
-                                           << std::optional<Shortcut>();
-        QTest::newRow("Ctrl+S in a field") << int(Qt::Key_S) << ctrl << true
-                                           << toolbar(ToolbarAction::ShowSavePanel);
-        QTest::newRow("Esc in a field") << int(Qt::Key_Escape) << none << true
-                                        << std::optional(Shortcut{K::ClosePanel});
+        QTest::newRow("Ctrl+Z in a field")
+            << int(Qt::Key_Z) << ctrl << true << std::optional<Shortcut>();
+        QTest::newRow("Ctrl+C in a field")
+            << int(Qt::Key_C) << ctrl << true << std::optional<Shortcut>();
+        QTest::newRow("Ctrl+A in a field")
+            << int(Qt::Key_A) << ctrl << true << std::optional<Shortcut>();
+        QTest::newRow("Ctrl+S in a field")
+            << int(Qt::Key_S) << ctrl << true << toolbar(ToolbarAction::ShowSavePanel);
+        QTest::newRow("Esc in a field")
+            << int(Qt::Key_Escape) << none << true << std::optional(Shortcut{K::ClosePanel});
         // Other chords and plain letters are no shortcuts.
         QTest::newRow("Z") << int(Qt::Key_Z) << none << false << std::optional<Shortcut>();
-        QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z)
-                                      << Qt::KeyboardModifiers(Qt::ControlModifier |
-                                                               Qt::ShiftModifier)
-                                      << false << std::optional<Shortcut>();
+        QTest::newRow("Ctrl+Shift+Z")
+            << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+            << false << std::optional<Shortcut>();
         QTest::newRow("Alt+F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::AltModifier)
                                 << false << std::optional<Shortcut>();
-        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << false
-                                    << std::optional<Shortcut>();
+        QTest::newRow("Ctrl+Enter")
+            << int(Qt::Key_Return) << ctrl << false << std::optional<Shortcut>();
     }
 
     void KeysMapToWhatTheyAskFor()

@@ -370,6 +370,15 @@ class Editor:
         sx, sy = self.screen_point(x, y)
         self.run(["xdotool", "mousemove", str(sx), str(sy), "click", str(button)])
 
+    def drag(self, start, end, button=1):
+        """Presses at window point `start`, moves to `end` with the button held (by way of
+        the midpoint) and releases there."""
+        sx, sy = self.screen_point(*start)
+        ex, ey = self.screen_point(*end)
+        self.run(["xdotool", "mousemove", str(sx), str(sy), "mousedown", str(button),
+                  "mousemove", str((sx + ex) // 2), str((sy + ey) // 2),
+                  "mousemove", str(ex), str(ey), "mouseup", str(button)])
+
     def double_click(self, x, y, button=1):
         sx, sy = self.screen_point(x, y)
         self.run(["xdotool", "mousemove", str(sx), str(sy),

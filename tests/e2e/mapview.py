@@ -195,7 +195,7 @@ class MapModel:
 
 def expected_view(model, cursor=(0, 0), box=None):
     """The map as the viewport shows it: the image with the dotted grid and the red
-    3-pixel cell cursor over it. `box` (left, top, right, bottom in map pixels) limits it
+    3-pixel cell cursor (round a range of cells: (col, row, cols, rows)) over it. `box` (left, top, right, bottom in map pixels) limits it
     to the part that is on screen."""
     view = model.image.copy()
     pixels = view.load()
@@ -206,10 +206,12 @@ def expected_view(model, cursor=(0, 0), box=None):
     for y in range(CELL, height, CELL):
         for x in range(0, min(width, GRID_END[0]), 2):
             pixels[x, y] = GRID_GREY
+    # The cursor: (col, row) for one cell, (col, row, cols, rows) for a range.
     cx, cy = CELL * cursor[0], CELL * cursor[1]
-    for x in range(cx, cx + CELL):
-        for y in range(cy, cy + CELL):
-            if min(x - cx, y - cy, cx + CELL - 1 - x, cy + CELL - 1 - y) < 3:
+    cw, ch = (CELL * cursor[2], CELL * cursor[3]) if len(cursor) == 4 else (CELL, CELL)
+    for x in range(cx, cx + cw):
+        for y in range(cy, cy + ch):
+            if min(x - cx, y - cy, cx + cw - 1 - x, cy + ch - 1 - y) < 3:
                 pixels[x, y] = RED
     return view.crop(box) if box else view
 

@@ -115,9 +115,12 @@ private slots:
         QTest::addColumn<QPoint>("anchor"); // drawing-surface points
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QRect>("cursor"); // map pixels
-        QTest::newRow("down and right") << QPoint(40, 70) << QPoint(130, 100) << QRect(32, 64, 128, 64);
-        QTest::newRow("up and left") << QPoint(130, 100) << QPoint(40, 70) << QRect(32, 64, 128, 64);
-        QTest::newRow("within the cell") << QPoint(33, 33) << QPoint(63, 63) << QRect(32, 32, 32, 32);
+        QTest::newRow("down and right")
+            << QPoint(40, 70) << QPoint(130, 100) << QRect(32, 64, 128, 64);
+        QTest::newRow("up and left")
+            << QPoint(130, 100) << QPoint(40, 70) << QRect(32, 64, 128, 64);
+        QTest::newRow("within the cell")
+            << QPoint(33, 33) << QPoint(63, 63) << QRect(32, 32, 32, 32);
         QTest::newRow("past the right and bottom edges")
             << QPoint(300, 250) << QPoint(2000, 900) << QRect(288, 224, 96, 96);
         QTest::newRow("past the left and top edges")

@@ -25,10 +25,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -361,8 +361,8 @@ bool Form1::RunShortcut(const QKeyEvent& key)
                         qobject_cast<const QAbstractSpinBox*>(focus) ||
                         (qobject_cast<const QComboBox*>(focus) &&
                          static_cast<const QComboBox*>(focus)->isEditable());
-    const std::optional<Shortcut> shortcut = ShortcutFor(
-        key.key(), key.modifiers(), typing ? KeyFocus::TextField : KeyFocus::Elsewhere);
+    const std::optional<Shortcut> shortcut =
+        ShortcutFor(key.key(), key.modifiers(), typing ? KeyFocus::TextField : KeyFocus::Elsewhere);
     return shortcut && m_toolbar.RunShortcut(*shortcut);
 }
 

@@ -15,8 +15,9 @@ namespace qev {
 // Sees keys and wheel turns meant for one window before any of its controls does, once each:
 // it watches the window's native window, through which every key and wheel event of the
 // window passes on its way to a control. A key press that the shortcut handler takes goes no
-// further; every other one goes to the key handler and then on to the focused control as usual. A wheel turn over a list or a drop-down list scrolls that
-// control; every other one goes to the wheel handler, and no control scrolls by itself.
+// further; every other one goes to the key handler and then on to the focused control as usual. A
+// wheel turn over a list or a drop-down list scrolls that control; every other one goes to the
+// wheel handler, and no control scrolls by itself.
 class InputFilter : public QObject
 {
 public:

@@ -159,14 +159,18 @@ void ViewportView::mousePressEvent(QMouseEvent* event)
     // has made the cursor one cell: the range is remembered for it.
     m_rangeBeforePress = m_canvas.IsRangeSelected() ? m_canvas.CursorRect() : QRect();
     const QPoint at = MapPoint(event->position().toPoint());
-    m_dragAnchor = event->button() == Qt::LeftButton && OnMap(at) ? std::optional(at) : std::nullopt;
+    m_dragAnchor =
+        event->button() == Qt::LeftButton && OnMap(at) ? std::optional(at) : std::nullopt;
     m_canvas.PlaceCursor(at);
 }
 
 void ViewportView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragAnchor.reset();
+    if (event->button() != Qt::LeftButton || !m_dragAnchor)
+        return;
+    // The release ends the drag where it lies, should the last move not have been seen.
+    m_canvas.SelectCells(*m_dragAnchor, MapPoint(event->position().toPoint()));
+    m_dragAnchor.reset();
 }
 
 void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -19,7 +19,10 @@ public:
     void StampText() override { calls.append(QStringLiteral("text")); }
     void ImportImage() override { calls.append(QStringLiteral("import")); }
     void ApplyFillCell() override { calls.append(QStringLiteral("fill")); }
-    void StampRoadNumber(MapEdit&, const QVector<QPoint>&) override { calls.append(QStringLiteral("road number")); }
+    void StampRoadNumber(MapEdit&, const QVector<QPoint>&) override
+    {
+        calls.append(QStringLiteral("road number"));
+    }
     QStringList calls;
 };
 

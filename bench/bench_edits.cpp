@@ -35,6 +35,7 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return text; }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
     std::optional<Colour> ChooseColour() override { return std::nullopt; }
+    void Notify(const QString&) override {}
     QString text;
 };
 

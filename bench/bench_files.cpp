@@ -64,6 +64,7 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return {}; }
     std::optional<Colour> ChooseColour() override { return {}; }
+    void Notify(const QString&) override {}
     bool PutPicture(const QImage&) override { return true; }
     void OpenDocument(const QString&, LaunchFailed) override {}
     void StartProgram(const QString&, const QStringList&, const QString&, LaunchFailed) override {}

@@ -164,4 +164,21 @@ void MapCanvas::ClearMap()
     m_picture1.FillBox(0, 0, m_picture1.Width(), m_picture1.Height(), colours::White);
 }
 
+void MapCanvas::ShowPreview(const QImage& patch, QPoint at)
+{
+    const QRect before(m_previewAt, m_preview.size());
+    m_preview = patch;
+    m_previewAt = at;
+    emit PreviewChanged(before.united(QRect(at, patch.size())));
+}
+
+void MapCanvas::ClearPreview()
+{
+    if (m_preview.isNull())
+        return;
+    const QRect before(m_previewAt, m_preview.size());
+    m_preview = QImage();
+    emit PreviewChanged(before);
+}
+
 } // namespace qev

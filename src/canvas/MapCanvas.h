@@ -91,6 +91,13 @@ public:
     // Makes the whole map image white; size, cursor and snapshot stay.
     void ClearMap();
 
+    // A picture shown over the map at `at` (map-image pixels) in the view only: what a change
+    // being prepared will look like. The map image and the undo snapshot do not change.
+    void ShowPreview(const QImage& patch, QPoint at);
+    void ClearPreview();
+    const QImage& PreviewPatch() const { return m_preview; }
+    QPoint PreviewAt() const { return m_previewAt; }
+
 signals:
     // The map image was copied into the undo snapshot (once per edit).
     void UndoSnapshotTaken();
@@ -105,6 +112,8 @@ signals:
     void ShadowResized();
     // The canvas position in the viewport or a scroll bar changed.
     void ViewportChanged();
+    // The preview changed within `rect` (map-image pixels).
+    void PreviewChanged(const QRect& rect);
 
 private:
     void TakeUndoSnapshot();
@@ -121,6 +130,8 @@ private:
     QString m_sizeLabel;
     std::array<QString, 2> m_sizeTexts;
     QVector<QLine> m_grid;
+    QImage m_preview;
+    QPoint m_previewAt;
 };
 
 } // namespace qev

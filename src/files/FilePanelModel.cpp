@@ -118,6 +118,8 @@ void FilePanelModel::SaveMapFile()
     const FileWriteResult written = SavePictureFile(map, *path);
     if (!written.Ok())
         Warn(m_context.dialogs, SaveFailureText(name, written), SaveTitle);
+    else
+        m_context.dialogs.Notify(QStringLiteral("「%1」に保存しました").arg(name));
 }
 
 QString FilePanelModel::SaveFailureText(const QString& name, const FileWriteResult& result) const

@@ -18,7 +18,8 @@ MapExport::MapExport(Context context) : m_context(std::move(context)) {}
 
 void MapExport::Copy()
 {
-    m_context.clipboard.PutPicture(m_context.canvas.Picture1().TakeImage());
+    if (m_context.clipboard.PutPicture(m_context.canvas.Picture1().TakeImage()))
+        m_context.dialogs.Notify(QStringLiteral("地図をクリップボードにコピーしました"));
 }
 
 QString MapExport::PngFileName(const QDateTime& moment)

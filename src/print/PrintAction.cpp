@@ -48,6 +48,8 @@ void PrintAction::Run()
             : PrintResult{PrintOutcome::PrinterGone, {}};
     if (const std::optional<MessageRequest> message = PrintProblemMessage(result, chosen))
         m_context.dialogs.MessageBox(*message);
+    else
+        m_context.dialogs.Notify(QStringLiteral("地図をプリンタ「%1」に送りました").arg(chosen));
 }
 
 } // namespace qev

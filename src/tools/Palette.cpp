@@ -57,10 +57,32 @@ bool Palette::LoadSheet(Surface& sheet, const QString& path, QSize standIn)
     return false;
 }
 
+void Palette::FindPlainCells()
+{
+    m_plainCells.clear();
+    if (!m_pageLoaded)
+        return;
+    const QImage& page = m_pictureA.Pixels();
+    for (int top = 0; top + CellSize <= m_pictureA.Height(); top += CellSize) {
+        for (int left = 0; left + CellSize <= m_pictureA.Width(); left += CellSize) {
+            const QRgb first = page.pixel(left, top);
+            bool plain = true;
+            for (int y = top; plain && y < top + CellSize; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+                for (int x = left; plain && x < left + CellSize; ++x)
+                    plain = line[x] == first;
+            }
+            if (plain)
+                m_plainCells.append(QPoint(left, top));
+        }
+    }
+}
+
 void Palette::LoadAtStart()
 {
     m_page = 0;
     m_pageLoaded = LoadSheet(m_pictureA, PageFile(0), StandInPage);
+    FindPlainCells();
     m_toolsLoaded = LoadSheet(m_pictureB, ToolSheetFile(), StandInToolSheet);
     m_toolSheetTop = m_pictureA.Height();
     emit PageChanged();
@@ -146,6 +168,7 @@ void Palette::NextPage()
     const QSize standIn =
         m_toolSheetTop > 0 ? QSize(StandInPage.width(), m_toolSheetTop) : StandInPage;
     m_pageLoaded = LoadSheet(m_pictureA, PageFile(m_page), standIn);
+    FindPlainCells();
     emit PageChanged();
 }
 
@@ -165,6 +188,11 @@ void Palette::SetScrollValue(int value)
 QString PageNumberText(int page)
 {
     return QStringLiteral("ページ %1 / %2").arg(page + 1).arg(Palette::PageCount);
+}
+
+QString PageButtonText(int page)
+{
+    return QStringLiteral("≫\n%1/%2").arg(page + 1).arg(Palette::PageCount);
 }
 
 } // namespace qev

@@ -51,6 +51,9 @@ public:
     int PaletteRow() const { return m_row; }
     // Top-left of the selection marker Shape2 on the page, in pixels.
     QPoint MarkerPos() const { return m_marker; }
+    // Top-left corners of the page's plain cells (one colour throughout, such as the ground),
+    // which the view frames so that they do not look like gaps; none for a missing page.
+    const QVector<QPoint>& PlainCells() const { return m_plainCells; }
 
     // A mouse press on the page at (x, y): selects the tile under it and places it.
     void SelectTile(QPoint at);
@@ -91,6 +94,7 @@ signals:
 private:
     // Shows the sheet's bitmap, or a blank stand-in of that size; false for the stand-in.
     bool LoadSheet(Surface& sheet, const QString& path, QSize standIn);
+    void FindPlainCells();
 
     MapCanvas& m_canvas;
     QString m_programFolder;
@@ -107,11 +111,14 @@ private:
     QStringList m_problems;
     QSet<QString> m_reported;
     bool m_pageLoaded = false;
+    QVector<QPoint> m_plainCells;
     bool m_toolsLoaded = false;
     mutable QHash<QString, SheetNames> m_names; // by sheet file, read on first use
 };
 
 // How the page button names the page shown: "ページ 1 / 4" for page 0 ... "ページ 4 / 4".
 QString PageNumberText(int page);
+// The page button's caption: the arrow to the next page over the page shown ("1/4").
+QString PageButtonText(int page);
 
 } // namespace qev

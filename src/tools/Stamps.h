@@ -10,6 +10,7 @@ class Dialogs;
 class MapCanvas;
 class MapEdit;
 class StampFont;
+struct TextFont;
 
 // The text stamp and the road-number stamp: each asks for a text and writes it in white with
 // a black outline, bold, in the stamp font, centred on the cell under the cursor.
@@ -36,6 +37,9 @@ public:
     void StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells = {});
 
 private:
+    // Shows the text as the stamp would draw it at the cursor, in the view only.
+    static void PreviewText(MapCanvas& canvas, const QString& text, const TextFont& font);
+
     Context m_context;
 };
 

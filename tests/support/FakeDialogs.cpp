@@ -53,7 +53,26 @@ QString FakeDialogs::InputBox(const QString& prompt, const QString& title, const
         Unscripted(prompt);
         return {};
     }
-    return m_inputs.dequeue();
+    const ScriptedInput input = m_inputs.dequeue();
+    return input.accepted ? input.typed : QString();
+}
+
+QString FakeDialogs::InputBoxWithPreview(const QString& prompt, const QString& title,
+                                         const std::function<void(const QString&)>& edited)
+{
+    MessageRequest asked;
+    asked.title = title;
+    m_asked.append({Kind::Input, asked, prompt, {}});
+    if (m_inputs.isEmpty()) {
+        Unscripted(prompt);
+        return {};
+    }
+    const ScriptedInput input = m_inputs.dequeue();
+    for (qsizetype length = 1; length <= input.typed.size(); ++length)
+        edited(input.typed.left(length));
+    if (auto action = std::exchange(m_whileOpen, nullptr))
+        action();
+    return input.accepted ? input.typed : QString();
 }
 
 std::optional<QString> FakeDialogs::OpenFile(const OpenFileRequest& request)

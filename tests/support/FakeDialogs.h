@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -34,7 +35,9 @@ public:
     };
 
     void QueueAnswer(Answer answer) { m_answers.enqueue(answer); }
-    void QueueInput(const QString& text) { m_inputs.enqueue(text); }
+    void QueueInput(const QString& text) { m_inputs.enqueue({text, true}); }
+    // The next input box is typed into, character by character, and then cancelled.
+    void QueueCancelledInput(const QString& typed) { m_inputs.enqueue({typed, false}); }
     // A path for the next open-file dialog, or nothing for Cancel.
     void QueueOpenFile(const std::optional<QString>& path) { m_files.enqueue(path); }
     // A colour for the next colour dialog, or nothing for Cancel.
@@ -44,8 +47,15 @@ public:
 
     Answer MessageBox(const MessageRequest& request) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    // Tells `edited` each longer start of the scripted text, as typing does; the action of
+    // WhileNextBoxIsOpen runs after the typing, before the answer.
+    QString InputBoxWithPreview(const QString& prompt, const QString& title,
+                                const std::function<void(const QString&)>& edited) override;
     std::optional<QString> OpenFile(const OpenFileRequest& request) override;
     std::optional<Colour> ChooseColour() override;
+    void Notify(const QString& text) override { m_notices.append(text); }
+    // The notices told so far, oldest first.
+    const QStringList& Notices() const { return m_notices; }
 
     const QList<Asked>& AskedBoxes() const { return m_asked; }
     int Count() const { return int(m_asked.size()); }
@@ -59,10 +69,16 @@ private:
     void Unscripted(const QString& what);
 
     QQueue<Answer> m_answers;
-    QQueue<QString> m_inputs;
+    struct ScriptedInput
+    {
+        QString typed;
+        bool accepted;
+    };
+    QQueue<ScriptedInput> m_inputs;
     QQueue<std::optional<QString>> m_files;
     QQueue<std::optional<Colour>> m_colours;
     QList<Asked> m_asked;
+    QStringList m_notices;
     std::function<void()> m_whileOpen;
 };
 

@@ -233,6 +233,40 @@ private slots:
         QCOMPARE(f.Map(), blue);
     }
 
+    void TypedTextShowsOverTheMapUntilTheAnswer_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("OK") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void TypedTextShowsOverTheMapUntilTheAnswer()
+    {
+        QFETCH(bool, accepted);
+        Fixture f;
+        f.canvas.SetCursorPos({96, 64});
+        const QImage before = f.Map();
+        const QString text = QStringLiteral("駅前");
+        const QImage stamped = f.With(before, text, f.Centred(text, 10, 2), 10);
+        QSignalSpy snapshots(&f.canvas, &MapCanvas::UndoSnapshotTaken);
+        accepted ? f.dialogs.QueueInput(text) : f.dialogs.QueueCancelledInput(text);
+        f.dialogs.WhileNextBoxIsOpen([&] {
+            // The map and the snapshot are untouched; the preview shows the stamp as it will be.
+            QCOMPARE(f.Map(), before);
+            QCOMPARE(snapshots.count(), 0);
+            const QImage& preview = f.canvas.PreviewPatch();
+            QVERIFY(!preview.isNull());
+            QImage shown = before;
+            for (int y = 0; y < preview.height(); ++y)
+                for (int x = 0; x < preview.width(); ++x)
+                    shown.setPixel(f.canvas.PreviewAt() + QPoint(x, y), preview.pixel(x, y));
+            QCOMPARE(shown, stamped);
+        });
+        f.stamps.StampText();
+        QVERIFY(f.canvas.PreviewPatch().isNull());
+        QCOMPARE(f.Map(), accepted ? stamped : before);
+        QCOMPARE(snapshots.count(), 1); // a cancelled stamp takes it all the same
+    }
+
     void RoadNumberIsDrawnInThePlatesEdit()
     {
         Fixture f;

@@ -85,6 +85,7 @@ int main(int argc, char* argv[])
 
     qev::Form1 window(services, commandLine);
     dialogs.SetParent(&window);
+    dialogs.SetCursorArea([&window] { return window.CursorScreenRect(); });
     qev::CloseRequests closeRequests([&window] { window.close(); });
     window.show();
     window.activateWindow();

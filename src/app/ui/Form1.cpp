@@ -353,6 +353,11 @@ void Form1::ClickCommandOption(int index)
     m_toolbar.ClickCommandOption(index);
 }
 
+QRect Form1::CursorScreenRect() const
+{
+    return m_viewport->CursorScreenRect();
+}
+
 bool Form1::RunShortcut(const QKeyEvent& key)
 {
     // Undo, copy and select-all in a field the user types in are the field's own.

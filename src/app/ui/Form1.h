@@ -75,6 +75,8 @@ public:
 
     // Runs toolbar image `index` as a click does.
     void ClickCommandOption(int index);
+    // Where the map's cursor lies on the screen (its visible part).
+    QRect CursorScreenRect() const;
     // Acts on a typed key that is a desktop shortcut; false for any other key.
     bool RunShortcut(const QKeyEvent& key);
 

@@ -60,6 +60,7 @@ ViewportView::ViewportView(MapCanvas& canvas, const KeyPresses& keyPresses, QWid
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);
+    connect(&m_canvas, &MapCanvas::PreviewChanged, this, &ViewportView::UpdateImageRect);
     for (auto signal : {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized,
                         &MapCanvas::ViewportChanged, &MapCanvas::CursorMoved})
         connect(&m_canvas, signal, this, qOverload<>(&QWidget::update));
@@ -74,6 +75,14 @@ QPoint ViewportView::MapPoint(QPoint widgetPos) const
 {
     const int frame = m_canvas.Picture1().Frame();
     return widgetPos - CanvasOrigin() - QPoint(frame, frame);
+}
+
+QRect ViewportView::CursorScreenRect() const
+{
+    const int frame = m_canvas.Picture1().Frame();
+    const QRect shown =
+        m_canvas.CursorRect().translated(CanvasOrigin() + QPoint(frame, frame)) & rect();
+    return shown.isEmpty() ? QRect() : QRect(mapToGlobal(shown.topLeft()), shown.size());
 }
 
 void ViewportView::SetFocusRingShown(bool shown)
@@ -120,6 +129,12 @@ void ViewportView::paintEvent(QPaintEvent* event)
     painter.fillRect(outer, FrameColour);
     const QPoint mapOrigin = origin + QPoint(frame, frame);
     painter.drawImage(QRect(mapOrigin, map.Size()), map.Pixels(), QRect(QPoint(0, 0), map.Size()));
+    if (const QImage& preview = m_canvas.PreviewPatch(); !preview.isNull()) {
+        painter.save();
+        painter.setClipRect(QRect(mapOrigin, map.Size()), Qt::IntersectClip);
+        painter.drawImage(mapOrigin + m_canvas.PreviewAt(), preview);
+        painter.restore();
+    }
 
     // Grid and cursor lie over the map image, inside the canvas only.
     painter.save();

@@ -30,6 +30,8 @@ public:
 
     // Top-left of the canvas's outer frame in this widget, in whole pixels.
     QPoint CanvasOrigin() const;
+    // The part of the cell cursor (or range) that shows, in screen pixels.
+    QRect CursorScreenRect() const;
     // Whether to ring the canvas while it has the keyboard focus.
     void SetFocusRingShown(bool shown);
 

@@ -27,6 +27,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, DialogFlags | Qt::MSWindowsFixed
 
     m_image1 = new StretchImage(this);
     m_image1->hide();
+    // The map is the preview's only control: it says what a click on it does.
+    m_image1->setToolTip(QStringLiteral("クリックで拡大・縮小します"));
+    m_image1->setAccessibleName(QStringLiteral("地図のプレビュー"));
+    m_image1->setAccessibleDescription(QStringLiteral("クリックで拡大・縮小します"));
     connect(m_image1, &StretchImage::Clicked, this, [this] {
         m_zoom.ZoomStep();
         LayoutPreview();

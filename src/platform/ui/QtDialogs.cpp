@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace qev {
 
 namespace {
@@ -177,6 +179,45 @@ Answer QtDialogs::MessageBox(const MessageRequest& request)
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& initial)
 {
+    return RunInputBox(prompt, title, initial, {});
+}
+
+QString QtDialogs::InputBoxWithPreview(const QString& prompt, const QString& title,
+                                       const std::function<void(const QString&)>& edited)
+{
+    return RunInputBox(prompt, title, {}, edited);
+}
+
+void QtDialogs::KeepClearOfCursor(QWidget& box) const
+{
+    if (!m_cursorArea || !m_parent)
+        return;
+    const QRect cursor = m_cursorArea();
+    const QScreen* screen = m_parent->screen();
+    if (cursor.isEmpty() || !screen)
+        return;
+    // Where the box would open: centred on the main window, its frame counted roughly.
+    constexpr int FrameAllowance = 32;
+    const QSize size = box.sizeHint();
+    QRect placed(QPoint(0, 0), size + QSize(0, FrameAllowance));
+    placed.moveCenter(m_parent->frameGeometry().center());
+    constexpr int Gap = 12;
+    const QRect clear = cursor.adjusted(-Gap, -Gap, Gap, Gap);
+    if (!placed.intersects(clear))
+        return;
+    const QRect area = screen->availableGeometry();
+    if (clear.bottom() + placed.height() <= area.bottom())
+        placed.moveTop(clear.bottom() + 1);
+    else
+        placed.moveBottom(clear.top() - 1);
+    placed.moveLeft(std::clamp(cursor.center().x() - placed.width() / 2, area.left(),
+                               std::max(area.left(), area.right() - placed.width())));
+    box.move(placed.topLeft());
+}
+
+QString QtDialogs::RunInputBox(const QString& prompt, const QString& title, const QString& initial,
+                               const std::function<void(const QString&)>& edited)
+{
     QInputDialog dialog(m_parent, DialogFlags);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -192,6 +233,9 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
                             0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     }
     ClientTitleBar::Install(dialog, ClientTitleBar::Buttons::Close);
+    if (edited)
+        QObject::connect(&dialog, &QInputDialog::textValueChanged, &dialog, edited);
+    KeepClearOfCursor(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
@@ -222,6 +266,15 @@ std::optional<Colour> QtDialogs::ChooseColour()
         return std::nullopt;
     m_lastColour = dialog.selectedColor();
     return Colour::FromRgb(m_lastColour.rgb());
+}
+
+void QtDialogs::Notify(const QString& text)
+{
+    if (!m_parent)
+        return;
+    if (!m_notice)
+        m_notice = new NoticeLabel(*m_parent);
+    m_notice->Show(text);
 }
 
 } // namespace qev

@@ -53,7 +53,9 @@ PaletteFrame::PaletteFrame(Palette& palette, ToolSheet& toolSheet, const KeyPres
 
 void PaletteFrame::ShowPageNumber()
 {
-    // The tooltip tells which page shows; a screen reader gives it as the button's description.
+    // The button shows which page of four is shown; the tooltip says it in words, and a screen
+    // reader gives that as the button's description.
+    m_pageButton->setText(PageButtonText(m_palette.PalettePage()));
     m_pageButton->setToolTip(PageNumberText(m_palette.PalettePage()));
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr Colour MarkerFill{0xC0FFFF};
 constexpr Colour MarkerBorder{0x0000FF};
 constexpr int MarkerBorderWidth = 3;
+// The frame round a plain cell: a grey that shows on the page's light ground and on white.
+const QColor PlainCellFrame(150, 150, 150);
 } // namespace
 
 SheetStripView::SheetStripView(Palette& palette, ToolSheet& toolSheet, const KeyPresses& keyPresses,
@@ -47,6 +49,11 @@ void SheetStripView::paintEvent(QPaintEvent* event)
 
     const Surface& page = m_palette.PictureA();
     painter.drawImage(0, 0, page.Pixels(), 0, 0, page.Width(), page.Height());
+    // A thin frame shows a plain cell as a tile, not as a gap in the page.
+    painter.setPen(PlainCellFrame);
+    painter.setBrush(Qt::NoBrush);
+    for (const QPoint cell : m_palette.PlainCells())
+        painter.drawRect(QRect(cell, QSize(CellSize - 1, CellSize - 1)));
     PaintMaskRect(painter, QRect(m_palette.MarkerPos(), QSize(CellSize, CellSize)), MarkerFill,
                   MarkerBorder, MarkerBorderWidth);
     const Surface& tools = m_palette.PictureB();

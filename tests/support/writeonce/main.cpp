@@ -38,6 +38,7 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> OpenFile(const OpenFileRequest&) override { return std::nullopt; }
     std::optional<Colour> ChooseColour() override { return std::nullopt; }
+    void Notify(const QString&) override {}
 };
 
 } // namespace

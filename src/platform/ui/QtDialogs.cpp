@@ -196,11 +196,16 @@ void QtDialogs::KeepClearOfCursor(QWidget& box) const
     const QScreen* screen = m_parent->screen();
     if (cursor.isEmpty() || !screen)
         return;
-    // Where the box would open: centred on the main window, its frame counted roughly.
-    constexpr int FrameAllowance = 32;
-    const QSize size = box.sizeHint();
-    QRect placed(QPoint(0, 0), size + QSize(0, FrameAllowance));
-    placed.moveCenter(m_parent->frameGeometry().center());
+    // Where the box would open: centred on the main window, with a frame like the main
+    // window's (the box has none yet: it is not shown).
+    const QRect parentFrame = m_parent->frameGeometry();
+    const QRect parentInner = m_parent->geometry();
+    const QMargins frame(parentInner.left() - parentFrame.left(),
+                         parentInner.top() - parentFrame.top(),
+                         parentFrame.right() - parentInner.right(),
+                         parentFrame.bottom() - parentInner.bottom());
+    QRect placed = QRect(QPoint(0, 0), box.sizeHint()).marginsAdded(frame);
+    placed.moveCenter(parentFrame.center());
     constexpr int Gap = 12;
     const QRect clear = cursor.adjusted(-Gap, -Gap, Gap, Gap);
     if (!placed.intersects(clear))
@@ -212,7 +217,8 @@ void QtDialogs::KeepClearOfCursor(QWidget& box) const
         placed.moveBottom(clear.top() - 1);
     placed.moveLeft(std::clamp(cursor.center().x() - placed.width() / 2, area.left(),
                                std::max(area.left(), area.right() - placed.width())));
-    box.move(placed.topLeft());
+    // A window's position is its client area's; the frame lies round it.
+    box.move(placed.topLeft() + QPoint(frame.left(), frame.top()));
 }
 
 QString QtDialogs::RunInputBox(const QString& prompt, const QString& title, const QString& initial,

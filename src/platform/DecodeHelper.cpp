@@ -277,8 +277,7 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
 namespace {
 
 // Reads the reply of a started helper, ends it when `cancelFd` becomes readable or after
-// `wallMilliseconds`, and waits for its end; only then are the pixels it left in `pixels` looked
-// at, so that no process can change them any more.
+// `wallMilliseconds`, and waits for its end; only then are the pixels it left in `pixels` read.
 HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
                 int wallMilliseconds)
 {

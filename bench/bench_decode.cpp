@@ -2,20 +2,19 @@
 // map (1024 x 768) opened from its BMP file, a 4096 x 4096 map, and a cell-sized (32 x 32)
 // JPEG imported. `helper` 0 decodes here, 1 in the helper (qevdecode beside this program), as
 // the editor does, with the window's event loop turning meanwhile. Each read comes 0.4 s after
-// the last (not timed), as a user's would.
+// the last (not timed, the event loop turning), as a user's would.
 
 #include "BenchMain.h"
 #include "platform/PictureFile.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <thread>
 
 using namespace qev;
 
@@ -54,10 +53,13 @@ void Read(benchmark::State& state)
     Noise(size).save(path, picture == CellJpeg ? "jpg" : "bmp");
     const PictureUse use = picture == CellJpeg ? PictureUse::Drawn : PictureUse::Map;
     for (auto _ : state) {
-        // A user's pace: the spare helper started behind the last one is ready by the next
-        // picture (it takes about as long to start as a helper started for the picture).
+        // A user's pace, with the window's event loop turning between pictures: the spare helper
+        // started behind the last one is ready by the next picture (it takes about as long to
+        // start as a helper started for the picture).
         state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        QEventLoop pause;
+        QTimer::singleShot(400, &pause, &QEventLoop::quit);
+        pause.exec();
         state.ResumeTiming();
         QFile file(path);
         file.open(QIODevice::ReadOnly);

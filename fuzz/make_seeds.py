@@ -111,17 +111,21 @@ def text_seeds():
 
 def reply_seeds():
     """Replies of the decoding helper: three bytes that choose the size asked for (2 x 3) and
-    the length of each read, then the reply."""
+    the length of each read, one that gives how many bytes come through the pipe, those bytes,
+    then what the helper left in the pixel memory."""
     def head(status, width, height):
         return b"QEVD" + struct.pack("<IIII", status, width, height, 2048)
-    choice = bytes([1, 2, 7])
+
+    def reply(pipe, pixels=b""):
+        return bytes([1, 2, 7, len(pipe)]) + pipe + pixels
     pixels = bytes(range(24))
     return {
-        "decoded": choice + head(0, 2, 3) + pixels,
-        "damaged": choice + head(2, 0, 0),
-        "cut-short": choice + head(1, 0, 0),
-        "other-size": choice + head(0, 3, 2) + pixels,
-        "too-long": choice + head(0, 2, 3) + pixels + b"x",
+        "decoded": reply(head(0, 2, 3), pixels),
+        "damaged": reply(head(2, 0, 0)),
+        "cut-short": reply(head(1, 0, 0)),
+        "other-size": reply(head(0, 3, 2), pixels),
+        "too-long": reply(head(0, 2, 3) + b"x", pixels),
+        "pixels-short": reply(head(0, 2, 3), pixels[:5]),
     }
 
 

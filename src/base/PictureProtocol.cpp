@@ -100,11 +100,7 @@ std::span<char> ReplyReader::Room()
 {
     if (m_headRead < ReplyHeadBytes)
         return std::span(m_head).subspan(std::size_t(m_headRead));
-    if (m_status == ReplyStatus::Decoded && !m_picture.isNull() &&
-        m_pixelRead < m_picture.sizeInBytes())
-        return {reinterpret_cast<char*>(m_picture.bits()) + m_pixelRead,
-                std::size_t(m_picture.sizeInBytes() - m_pixelRead)};
-    // Anything past the reply's end lands here and breaks it.
+    // Anything past the head lands here and breaks the reply.
     return m_surplus;
 }
 
@@ -112,58 +108,53 @@ bool ReplyReader::Took(qsizetype count)
 {
     if (m_broken || count <= 0)
         return !m_broken;
-    if (m_headRead < ReplyHeadBytes) {
-        m_headRead += count;
-        if (m_headRead < ReplyHeadBytes)
-            return true;
-        const quint32 status = Le32(m_head.data() + 4);
-        const QSize size(int(std::min<quint32>(Le32(m_head.data() + 8), 1u << 30)),
-                         int(std::min<quint32>(Le32(m_head.data() + 12), 1u << 30)));
-        if (std::memcmp(m_head.data(), Magic, sizeof Magic) != 0 ||
-            status > quint32(ReplyStatus::Damaged)) {
-            m_broken = true;
-            return false;
-        }
-        m_status = ReplyStatus(status);
-        if (*m_status != ReplyStatus::Decoded)
-            return true;
-        // Only the size asked for, which the bounds allowed, is ever allocated.
-        if (size != m_expected || !WithinPictureBounds(size) || size.isEmpty()) {
-            m_broken = true;
-            return false;
-        }
-        m_picture = QImage(size, QImage::Format_RGB32);
-        // The rows are read as one run of bytes: that needs rows without padding, which 32-bit
-        // rows never have; an allocation that failed leaves a null picture.
-        if (m_picture.isNull() || m_picture.bytesPerLine() != qsizetype(size.width()) * 4) {
-            m_broken = true;
-            return false;
-        }
-        return true;
+    if (m_headRead >= ReplyHeadBytes) {
+        m_broken = true;
+        return false;
     }
-    if (m_status == ReplyStatus::Decoded && m_pixelRead < m_picture.sizeInBytes()) {
-        m_pixelRead += count;
+    m_headRead += count;
+    if (m_headRead < ReplyHeadBytes)
         return true;
+    const quint32 status = Le32(m_head.data() + 4);
+    const QSize size(int(std::min<quint32>(Le32(m_head.data() + 8), 1u << 30)),
+                     int(std::min<quint32>(Le32(m_head.data() + 12), 1u << 30)));
+    if (std::memcmp(m_head.data(), Magic, sizeof Magic) != 0 ||
+        status > quint32(ReplyStatus::Damaged)) {
+        m_broken = true;
+        return false;
     }
-    m_broken = true;
-    return false;
+    m_status = ReplyStatus(status);
+    // Only the size asked for, which the bounds allowed, is ever looked at.
+    if (*m_status == ReplyStatus::Decoded &&
+        (size != m_expected || !WithinPictureBounds(size) || size.isEmpty())) {
+        m_broken = true;
+        return false;
+    }
+    return true;
 }
 
-std::optional<ReplyReader::Reply> ReplyReader::Finish()
+bool ReplyReader::SaysDecoded() const
+{
+    return !m_broken && m_status == ReplyStatus::Decoded;
+}
+
+std::optional<ReplyReader::Reply> ReplyReader::Finish(QImage pixels)
 {
     if (m_broken || !m_status)
         return std::nullopt;
     const qint64 peak = qint64(Le32(m_head.data() + 16)) * 1024;
     if (*m_status != ReplyStatus::Decoded)
         return Reply{*m_status, {}, peak};
-    if (m_picture.isNull() || m_pixelRead != m_picture.sizeInBytes())
+    // The pixels are read as one run of bytes: that needs rows without padding.
+    if (pixels.size() != m_expected || pixels.format() != QImage::Format_RGB32 ||
+        pixels.bytesPerLine() != qsizetype(m_expected.width()) * 4)
         return std::nullopt;
     // A 32-bit picture without alpha is opaque by definition: make sure of it.
-    const qsizetype pixels = m_picture.sizeInBytes() / 4;
-    auto* pixel = reinterpret_cast<QRgb*>(m_picture.bits());
-    for (qsizetype i = 0; i < pixels; ++i)
+    const qsizetype count = pixels.sizeInBytes() / 4;
+    auto* pixel = reinterpret_cast<QRgb*>(pixels.bits());
+    for (qsizetype i = 0; i < count; ++i)
         pixel[i] |= 0xFF000000u;
-    return Reply{ReplyStatus::Decoded, std::exchange(m_picture, {}), peak};
+    return Reply{ReplyStatus::Decoded, std::move(pixels), peak};
 }
 
 } // namespace qev

@@ -16,10 +16,14 @@ namespace qev {
 
 // The conversation with the decoding helper (qevdecode), a separate process that decodes one
 // picture under kernel limits. The editor starts it with the facts its header check found as
-// arguments and the picture file as standard input; the helper answers on standard output with
-// a reply: a 20-byte head (the bytes "QEVD", then status, width, height and the helper's resident
-// peak in KiB as 32-bit little-endian numbers) and, when decoded, width x height pixels of 4 bytes
-// (0xAARRGGBB in the machine's byte order, rows without padding) and nothing more.
+// arguments, the picture file as standard input and, as descriptor PixelDescriptor, memory for the
+// pixels: exactly width x height pixels of 4 bytes (0xAARRGGBB in the machine's byte order, rows
+// without padding), sealed at that size. The helper writes the pixels there and answers on
+// standard output with a reply: a 20-byte head (the bytes "QEVD", then status, width, height and
+// the helper's resident peak in KiB as 32-bit little-endian numbers) and nothing more.
+
+// Where a helper started for one picture finds the pixel memory.
+inline constexpr int PixelDescriptor = 3;
 
 // The processor time the helper may take (the kernel ends it after that) and the time the editor
 // waits for its whole reply before it ends the helper; both in seconds. A build with
@@ -51,9 +55,9 @@ std::optional<PictureFacts> ParseRequest(const QList<QByteArray>& arguments);
 std::array<char, ReplyHeadBytes> ReplyHead(ReplyStatus status, QSize size, qint64 peakBytes = 0);
 
 // Reads a reply as it comes and trusts none of it: the head must name a known status and, for
-// a decoded picture, exactly the size the editor asked for; the pixels must be exactly as many
-// as that size needs. The picture is allocated only for such a head, so its size is one the
-// bounds allowed before the helper was started. The bytes are read straight into the picture.
+// a decoded picture, exactly the size the editor asked for, and nothing may follow it. The
+// pixels are looked at only then, in memory the editor made of exactly that size (which the
+// bounds allowed before the helper was started), and every one is made opaque.
 class ReplyReader
 {
 public:
@@ -62,10 +66,15 @@ public:
     // Where the next bytes go (never empty): read at most that many, then call Took.
     std::span<char> Room();
     // Takes the `count` bytes just read into Room(). Returns false once the reply is broken
-    // (an unknown head, a size not asked for, more bytes than the reply has).
+    // (an unknown head, a size not asked for, bytes after the head).
     bool Took(qsizetype count);
-    // The reply once the helper's output has ended: a status and, for Decoded, the picture in
-    // opaque 32-bit pixels; nullopt when the reply was broken or ended early.
+    // Whether a whole head has come that says the picture was decoded: its pixels are then to
+    // be handed to Finish.
+    bool SaysDecoded() const;
+    // The reply once the helper's output has ended: a status and, for Decoded, `pixels` (the
+    // helper's pixel memory as a picture) made opaque; nullopt when the reply was broken or
+    // ended early, or the pixels are not a Format_RGB32 picture of the size asked for without
+    // row padding.
     struct Reply
     {
         ReplyStatus status = ReplyStatus::Damaged;
@@ -73,15 +82,13 @@ public:
         // What the helper says its resident peak was: for the record only.
         qint64 peakBytes = 0;
     };
-    std::optional<Reply> Finish();
+    std::optional<Reply> Finish(QImage pixels = {});
 
 private:
     QSize m_expected;
     std::array<char, ReplyHeadBytes> m_head{};
     qsizetype m_headRead = 0;
     std::optional<ReplyStatus> m_status;
-    QImage m_picture;
-    qsizetype m_pixelRead = 0;
     std::array<char, 64> m_surplus{};
     bool m_broken = false;
 };

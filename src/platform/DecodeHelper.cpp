@@ -3,11 +3,15 @@
 #include "base/PictureFacts.h"
 #include "base/PictureProtocol.h"
 #include "base/PictureReasons.h"
+#include "platform/PixelMemory.h"
 #include "platform/UnblockedWait.h"
 #include "platform/decode/PictureDecoder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -55,10 +59,11 @@ private:
     int m_fd;
 };
 
-// Starts the helper with these arguments, `input` as its standard input and `output` as its
-// standard output; every other descriptor of the editor stays closed to it. Returns its process
-// id, or -1.
-pid_t Spawn(const QString& program, const QList<QByteArray>& arguments, int input, int output)
+// Starts the helper with these arguments, `input` as its standard input, `output` as its
+// standard output and, unless it is -1, `pixels` as its PixelDescriptor; every other descriptor
+// of the editor stays closed to it. Returns its process id, or -1.
+pid_t Spawn(const QString& program, const QList<QByteArray>& arguments, int input, int output,
+            int pixels = -1)
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<char*> argv{const_cast<char*>(path.constData())};
@@ -70,7 +75,14 @@ pid_t Spawn(const QString& program, const QList<QByteArray>& arguments, int inpu
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    // A descriptor put where it already is would keep its close-on-exec flag: a copy goes there.
+    OwnedFd moved(pixels == PixelDescriptor ? fcntl(pixels, F_DUPFD_CLOEXEC, PixelDescriptor + 1)
+                                            : -1);
+    if (pixels >= 0)
+        posix_spawn_file_actions_adddup2(&actions, moved.Get() >= 0 ? moved.Get() : pixels,
+                                         PixelDescriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions,
+                                             pixels >= 0 ? PixelDescriptor + 1 : STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -88,15 +100,10 @@ pid_t Spawn(const QString& program, const QList<QByteArray>& arguments, int inpu
     return failed == 0 ? pid : -1;
 }
 
-// A pipe for a helper's reply (read end first), as large as the system lets a user make one (1 MiB
-// by default): the pixels then come in a few large pieces, not in thousands of 64 KiB ones,
-// each of which waits for the other process to be scheduled.
+// A pipe for a helper's reply (read end first).
 bool ReplyPipe(int (&fds)[2])
 {
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return false;
-    fcntl(fds[1], F_SETPIPE_SZ, 1024 * 1024);
-    return true;
+    return pipe2(fds, O_CLOEXEC) == 0;
 }
 
 // A helper started and not yet waited for: its process and the pipe its reply comes through.
@@ -108,7 +115,9 @@ struct Started
 
 // A helper started ahead of need (`qevdecode --spare`): it has loaded its libraries and every
 // reader and waits for a request on `request`, a socket. Starting a helper costs far more than
-// decoding a small picture, so the editor keeps one waiting and starts the next as it takes one.
+// decoding a small picture, so the editor keeps one waiting and starts the next once the one it
+// took has answered (started sooner, the next one's loading would take the processor from the
+// decoding it is to speed up).
 struct Spare
 {
     QString program;
@@ -144,12 +153,13 @@ std::optional<Spare> StartSpare(const QString& program)
 }
 
 // Hands the request to a spare: the facts as the helper's arguments on one line, and the
-// picture's descriptor with them. False when the spare has gone.
-bool SendRequest(const Spare& helper, const PictureFacts& facts, int pictureFd)
+// picture's and the pixel memory's descriptors with them. False when the spare has gone.
+bool SendRequest(const Spare& helper, const PictureFacts& facts, int pictureFd, int pixelFd)
 {
     const QByteArray line = RequestArguments(facts).join(' ') + '\n';
     iovec text{const_cast<char*>(line.constData()), std::size_t(line.size())};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    const int fds[2] = {pictureFd, pixelFd};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof fds)] = {};
     msghdr message{};
     message.msg_iov = &text;
     message.msg_iovlen = 1;
@@ -158,8 +168,8 @@ bool SendRequest(const Spare& helper, const PictureFacts& facts, int pictureFd)
     cmsghdr* header = CMSG_FIRSTHDR(&message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &pictureFd, sizeof(int));
+    header->cmsg_len = CMSG_LEN(sizeof fds);
+    std::memcpy(CMSG_DATA(header), fds, sizeof fds);
     return sendmsg(helper.request, &message, MSG_NOSIGNAL) == ssize_t(line.size());
 }
 
@@ -184,9 +194,10 @@ void Replenish(const QString& program)
         Discard(*next);
 }
 
-// A helper at work on the picture: the spare given the request, with the next spare started
-// behind it; a helper started for this picture alone where there is no spare or it has gone.
-Started StartWithSpare(const QString& program, const PictureFacts& facts, int pictureFd)
+// A helper at work on the picture: the spare given the request; a helper started for this
+// picture alone where there is no spare or it has gone.
+Started StartWithSpare(const QString& program, const PictureFacts& facts, int pictureFd,
+                       int pixelFd)
 {
     std::optional<Spare> taken;
     {
@@ -194,22 +205,17 @@ Started StartWithSpare(const QString& program, const PictureFacts& facts, int pi
         if (spare && spare->program == program)
             taken = std::exchange(spare, std::nullopt);
     }
-    std::optional<Started> working;
     if (taken) {
-        if (SendRequest(*taken, facts, pictureFd)) {
+        if (SendRequest(*taken, facts, pictureFd, pixelFd)) {
             close(taken->request);
-            working = taken->started;
-        } else {
-            Discard(*taken);
+            return taken->started;
         }
+        Discard(*taken);
     }
-    Replenish(program);
-    if (working)
-        return *working;
     int reply[2];
     if (!ReplyPipe(reply))
         return {};
-    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1]);
+    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1], pixelFd);
     close(reply[1]);
     if (pid < 0) {
         close(reply[0]);
@@ -218,7 +224,8 @@ Started StartWithSpare(const QString& program, const PictureFacts& facts, int pi
     return {pid, reply[0]};
 }
 
-HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wallMilliseconds);
+HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
+                int wallMilliseconds);
 
 // A descriptor that holds the bytes of `device`, for a device that is no file.
 int InMemory(QIODevice& device)
@@ -258,18 +265,21 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
     int reply[2];
     if (!ReplyPipe(reply))
         return {HelperOutcome::Missing, {}, 0, 0};
-    const pid_t pid = Spawn(program, RequestArguments(facts), pictureFd, reply[1]);
+    PixelMemory pixels(facts.size);
+    const pid_t pid =
+        Spawn(program, RequestArguments(facts), pictureFd, reply[1], pixels.Descriptor());
     close(reply[1]);
     if (pid < 0)
         close(reply[0]);
-    return Await({pid, pid < 0 ? -1 : reply[0]}, facts, cancelFd, wallMilliseconds);
+    return Await({pid, pid < 0 ? -1 : reply[0]}, pixels, facts, cancelFd, wallMilliseconds);
 }
 
 namespace {
 
 // Reads the reply of a started helper, ends it when `cancelFd` becomes readable or after
-// `wallMilliseconds`, and waits for its end.
-HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wallMilliseconds)
+// `wallMilliseconds`, and waits for its end; only then are the pixels it left in `pixels` read.
+HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
+                int wallMilliseconds)
 {
     if (started.pid < 0)
         return {HelperOutcome::Missing, {}, 0, 0};
@@ -338,7 +348,8 @@ HelperRun Await(Started started, const PictureFacts& facts, int cancelFd, int wa
         run.outcome = HelperOutcome::Failed;
         return run;
     }
-    std::optional<ReplyReader::Reply> reply = reader.Finish();
+    std::optional<ReplyReader::Reply> reply =
+        reader.Finish(reader.SaysDecoded() ? pixels.Take() : QImage());
     if (!reply) {
         run.outcome = HelperOutcome::Failed;
         return run;
@@ -372,10 +383,20 @@ HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QStrin
     }
     if (fd < 0)
         return {HelperOutcome::Missing, {}, 0, 0};
+    PixelMemory pixels(facts.size);
+    // Handed over here, so that the helper is at work while the waiting thread starts.
+    const Started started = StartWithSpare(program, facts, fd, pixels.Descriptor());
     HelperRun run;
     RunWithoutBlocking([&](int cancelFd) {
-        run = Await(StartWithSpare(program, facts, fd), facts, cancelFd, HelperWallSeconds * 1000);
+        run = Await(started, pixels, facts, cancelFd, HelperWallSeconds * 1000);
     });
+    // The next spare starts once the event loop turns again, after whatever the picture was for
+    // (a map shown, a cell drawn): starting a program takes a few milliseconds of this thread.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        QTimer::singleShot(0, app, [program] { Replenish(program); });
+    else
+        Replenish(program);
     return run;
 }
 

@@ -15,8 +15,10 @@ QByteArray Head(ReplyStatus status, QSize size)
     return QByteArray(head.data(), qsizetype(head.size()));
 }
 
-// Feeds `bytes` to a reader in pieces of `piece` bytes, as reads from a pipe come.
-std::optional<ReplyReader::Reply> Feed(QSize expected, const QByteArray& bytes, qsizetype piece)
+// Feeds `bytes` to a reader in pieces of `piece` bytes, as reads from a pipe come, and then the
+// pixels the helper left, when the head says it decoded the picture.
+std::optional<ReplyReader::Reply> Feed(QSize expected, const QByteArray& bytes, qsizetype piece,
+                                       const QImage& pixels)
 {
     ReplyReader reader(expected);
     for (qsizetype at = 0; at < bytes.size();) {
@@ -27,7 +29,15 @@ std::optional<ReplyReader::Reply> Feed(QSize expected, const QByteArray& bytes, 
         if (!reader.Took(count))
             return std::nullopt;
     }
-    return reader.Finish();
+    return reader.Finish(reader.SaysDecoded() ? pixels.copy() : QImage());
+}
+
+// Pixels of that size and form, every byte 0x11 (alpha too, which fill() would make opaque).
+QImage Filled(QSize size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage pixels(size, format);
+    std::memset(pixels.bits(), 0x11, std::size_t(pixels.sizeInBytes()));
+    return pixels;
 }
 
 } // namespace
@@ -37,39 +47,45 @@ class PictureProtocolTest : public QObject
     Q_OBJECT
 
 private slots:
-    // What the editor reads back from the helper: only the reply it asked for, whole and exact.
+    // What the editor reads back from the helper: only the reply it asked for, the head whole
+    // and alone, and pixels of exactly the size asked for.
     void repliesAreTrustedOnlyWhenExact_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QImage>("pixels");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("status");
         const QSize size(3, 2);
-        const QByteArray pixels(3 * 2 * 4, '\x11');
+        const QImage pixels = Filled(size);
         const QByteArray decoded = Head(ReplyStatus::Decoded, size);
-        QTest::newRow("whole") << decoded + pixels << true << int(ReplyStatus::Decoded);
-        QTest::newRow("damaged") << Head(ReplyStatus::Damaged, {}) << true
+        QTest::newRow("whole") << decoded << pixels << true << int(ReplyStatus::Decoded);
+        QTest::newRow("damaged") << Head(ReplyStatus::Damaged, {}) << QImage() << true
                                  << int(ReplyStatus::Damaged);
         QTest::newRow("cut short")
-            << Head(ReplyStatus::CutShort, {}) << true << int(ReplyStatus::CutShort);
-        QTest::newRow("pixel short") << decoded + pixels.chopped(1) << false << 0;
-        QTest::newRow("pixel over") << decoded + pixels + "x" << false << 0;
+            << Head(ReplyStatus::CutShort, {}) << QImage() << true << int(ReplyStatus::CutShort);
+        QTest::newRow("no pixels") << decoded << QImage() << false << 0;
+        QTest::newRow("pixels of another size") << decoded << Filled({2, 3}) << false << 0;
+        QTest::newRow("pixels of another form")
+            << decoded << Filled(size, QImage::Format_ARGB32) << false << 0;
+        QTest::newRow("bytes after the head") << decoded + "x" << pixels << false << 0;
         QTest::newRow("bytes after a refusal")
-            << Head(ReplyStatus::Damaged, {}) + "x" << false << 0;
-        QTest::newRow("other size") << Head(ReplyStatus::Decoded, {2, 3}) + pixels << false << 0;
+            << Head(ReplyStatus::Damaged, {}) + "x" << QImage() << false << 0;
+        QTest::newRow("other size") << Head(ReplyStatus::Decoded, {2, 3}) << pixels << false << 0;
         QTest::newRow("beyond the bounds")
-            << Head(ReplyStatus::Decoded, {MaxPictureSide + 1, 1}) << false << 0;
-        QTest::newRow("unknown status") << Head(ReplyStatus(7), size) + pixels << false << 0;
-        QTest::newRow("no magic") << QByteArray(ReplyHeadBytes, '\0') << false << 0;
-        QTest::newRow("head short") << decoded.chopped(1) << false << 0;
-        QTest::newRow("nothing") << QByteArray() << false << 0;
+            << Head(ReplyStatus::Decoded, {MaxPictureSide + 1, 1}) << pixels << false << 0;
+        QTest::newRow("unknown status") << Head(ReplyStatus(7), size) << pixels << false << 0;
+        QTest::newRow("no magic") << QByteArray(ReplyHeadBytes, '\0') << pixels << false << 0;
+        QTest::newRow("head short") << decoded.chopped(1) << pixels << false << 0;
+        QTest::newRow("nothing") << QByteArray() << pixels << false << 0;
     }
     void repliesAreTrustedOnlyWhenExact()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QImage, pixels);
         QFETCH(bool, accepted);
         QFETCH(int, status);
         for (const qsizetype piece : {qsizetype(1), qsizetype(5), qsizetype(4096)}) {
-            const auto reply = Feed({3, 2}, bytes, piece);
+            const auto reply = Feed({3, 2}, bytes, piece, pixels);
             QCOMPARE(reply.has_value(), accepted);
             if (!reply)
                 continue;

@@ -108,31 +108,41 @@ private slots:
         QVERIFY(decoded > 50);
     }
 
-    // A helper that answers anything but the picture asked for is never believed.
+    // A helper that answers anything but the picture asked for is never believed. A stand-in
+    // writes its pixel into the pixel memory (descriptor 3) and its head to standard output.
     void brokenHelpersAreNotBelieved_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("outcome");
-        const QByteArray pixel = Octal(QByteArray("\x10\x20\x30\x00", 4));
-        const QByteArray decoded = "printf '" + Octal(Head(ReplyStatus::Decoded, {1, 1}));
-        QTest::newRow("whole") << decoded + pixel + "'" << int(HelperOutcome::Decoded);
-        QTest::newRow("damaged") << "printf '" + Octal(Head(ReplyStatus::Damaged, {})) + "'"
-                                 << int(HelperOutcome::Damaged);
+        const QByteArray pixel = "printf '" + Octal(QByteArray("\x10\x20\x30\x00", 4)) + "' >&3; ";
+        const auto head = [](ReplyStatus status, QSize size, const QByteArray& more = {}) {
+            return "printf '" + Octal(Head(status, size) + more) + "'";
+        };
+        const QByteArray decoded = head(ReplyStatus::Decoded, {1, 1});
+        QTest::newRow("whole") << pixel + decoded << int(HelperOutcome::Decoded);
+        QTest::newRow("damaged") << head(ReplyStatus::Damaged, {}) << int(HelperOutcome::Damaged);
         QTest::newRow("other size")
-            << "printf '" + Octal(Head(ReplyStatus::Decoded, {2, 1})) + pixel + pixel + "'"
+            << pixel + head(ReplyStatus::Decoded, {2, 1}) << int(HelperOutcome::Failed);
+        QTest::newRow("bytes after the head")
+            << pixel + head(ReplyStatus::Decoded, {1, 1}, "x") << int(HelperOutcome::Failed);
+        QTest::newRow("head cut short")
+            << "printf '" + Octal(Head(ReplyStatus::Decoded, {1, 1}).chopped(1)) + "'"
             << int(HelperOutcome::Failed);
-        QTest::newRow("too many bytes")
-            << decoded + pixel + pixel + "'" << int(HelperOutcome::Failed);
-        QTest::newRow("too few bytes") << decoded + "'" << int(HelperOutcome::Failed);
+        // The memory is sealed at its size: a helper cannot leave the editor less than it asked
+        // for.
+        QTest::newRow("shrinks the pixel memory")
+            << pixel + "truncate -s 0 /proc/self/fd/3 2>/dev/null; " + decoded
+            << int(HelperOutcome::Decoded);
         QTest::newRow("whole, then fails")
-            << decoded + pixel + "'; exit 1" << int(HelperOutcome::Failed);
-        QTest::newRow("crashes") << decoded + "'; kill -SEGV $$" << int(HelperOutcome::Failed);
+            << pixel + decoded + "; exit 1" << int(HelperOutcome::Failed);
+        QTest::newRow("crashes") << pixel + decoded + "; kill -SEGV $$"
+                                 << int(HelperOutcome::Failed);
         QTest::newRow("out of processor time")
             << QByteArray("kill -XCPU $$") << int(HelperOutcome::TimedOut);
         QTest::newRow("never answers")
             << QByteArray("exec sleep 1000") << int(HelperOutcome::TimedOut);
         QTest::newRow("answers, never ends")
-            << decoded + pixel + "'; exec sleep 1000" << int(HelperOutcome::TimedOut);
+            << pixel + decoded + "; exec sleep 1000" << int(HelperOutcome::TimedOut);
     }
     void brokenHelpersAreNotBelieved()
     {

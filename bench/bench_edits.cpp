@@ -107,6 +107,31 @@ void LayOverlay(benchmark::State& state)
 }
 BENCHMARK(LayOverlay)->Unit(benchmark::kMicrosecond);
 
+// A tile and an overlay laid over every cell of the largest map, selected whole.
+void PlaceTileOverWholeMap(benchmark::State& state)
+{
+    Bench& b = Shared();
+    b.canvas.SelectWholeMap();
+    for (auto _ : state) {
+        b.palette.SelectTile({40, 40});
+        b.Repaint();
+    }
+    b.canvas.SetCursorPos({32 * 5, 32 * 5});
+}
+BENCHMARK(PlaceTileOverWholeMap)->Unit(benchmark::kMicrosecond);
+
+void LayOverlayOverWholeMap(benchmark::State& state)
+{
+    Bench& b = Shared();
+    b.canvas.SelectWholeMap();
+    for (auto _ : state) {
+        b.tools.Click({40, 10});
+        b.Repaint();
+    }
+    b.canvas.SetCursorPos({32 * 5, 32 * 5});
+}
+BENCHMARK(LayOverlayOverWholeMap)->Unit(benchmark::kMicrosecond);
+
 void StampText(benchmark::State& state)
 {
     Bench& b = Shared();

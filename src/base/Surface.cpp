@@ -202,6 +202,24 @@ std::optional<Colour> Surface::ReadPixel(int x, int y) const
     return Colour::FromRgb(reinterpret_cast<const QRgb*>(m_store.constScanLine(y))[x]);
 }
 
+void Surface::PaintKeyed(const QImage& picture, QPoint at, Colour key)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect visible = QRect(at, pixels.size()) & Bounds();
+    if (pixels.isNull() || visible.isEmpty())
+        return;
+    const QRgb keyRgb = key.ToRgb();
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - at.y()));
+        auto* to = reinterpret_cast<QRgb*>(m_store.scanLine(y));
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            if (const QRgb c = from[x - at.x()] | 0xFF000000u; c != keyRgb)
+                to[x] = c;
+        }
+    }
+    Changed(visible);
+}
+
 void Surface::WritePixel(int x, int y, Colour colour)
 {
     if (!Bounds().contains(x, y))

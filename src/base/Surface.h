@@ -63,6 +63,9 @@ public:
     // Copies the `source` rectangle of the picture scaled to `target`; parts of the source
     // that lie outside the picture are not drawn.
     bool PaintAt(const QImage& picture, const QRect& target, const QRect& source);
+    // Copies the picture with its top-left at `at`, leaving out every pixel of the key colour
+    // (its transparent colour); the others replace the ones under them, without blending.
+    void PaintKeyed(const QImage& picture, QPoint at, Colour key);
     // The colour of one pixel; nothing outside the surface.
     std::optional<Colour> ReadPixel(int x, int y) const;
     void WritePixel(int x, int y, Colour colour);

@@ -11,8 +11,6 @@
 namespace qev {
 
 namespace {
-// The scratch picture's outer size for an overlay: larger than a cell, whatever it held.
-constexpr QSize OverlayScratchOuter{50, 50};
 constexpr int CellsPerRow = 6;
 } // namespace
 
@@ -57,33 +55,14 @@ void ToolSheet::RunToolCell()
 
 void ToolSheet::LayOverlayTile(Surface& map, const QVector<QPoint>& cells)
 {
-    Surface& scratch = m_canvas.Picture2();
-    scratch.SetOuterSize(OverlayScratchOuter);
-    scratch.ClearSurface();
-    scratch.PaintAt(m_pictureImg2.TakeImage(), QPoint(0, 0));
-
-    // The pixels to lay, read once for all cells: every one that differs from the key colour.
-    struct OverlayPixel
-    {
-        QPoint at;
-        Colour colour;
-    };
-    QVector<OverlayPixel> pixels;
-    std::optional<Colour> key;
-    for (int x = 0; x < CellSize; ++x) {
-        for (int y = 0; y < CellSize; ++y) {
-            const std::optional<Colour> c = scratch.ReadPixel(x, y);
-            if (x == 0 && y == 0)
-                key = c;
-            if (c && c != key)
-                pixels.append({QPoint(x, y), *c});
-        }
-    }
+    // The held cell's top-left pixel is its key colour, left transparent.
+    const QImage cell = m_pictureImg2.TakeImage();
+    const std::optional<Colour> key = m_pictureImg2.ReadPixel(0, 0);
+    if (!key)
+        return;
     const Surface::Batch batch(map);
-    for (const QPoint cell : cells) {
-        for (const OverlayPixel& pixel : pixels)
-            map.WritePixel(cell.x() + pixel.at.x(), cell.y() + pixel.at.y(), pixel.colour);
-    }
+    for (const QPoint at : cells)
+        map.PaintKeyed(cell, at, *key);
 }
 
 } // namespace qev

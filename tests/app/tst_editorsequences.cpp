@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(e.Canvas().SizeText(1), QStringLiteral("10"));
         QCOMPARE(e.Canvas().Picture1().Size(), QSize(384, 320));
         QCOMPARE(e.Canvas().GridLines().size(), 31 + 23);
-        QCOMPARE(e.Offsets().Text(0), QStringLiteral("0"));
+        QCOMPARE(e.Offsets().TopLeftMm(), QPointF(0, 0));
         QVERIFY(!e.PanelState().AnyOpen());
         QCOMPARE(f.fakes.dialogs.Count(), 0);
     }

@@ -89,14 +89,18 @@ void SettingsPanel::BindFields()
         Show(m_text1[std::size_t(i)], canvas.SizeText(i));
         connect(m_text1[std::size_t(i)], &QLineEdit::textChanged, this,
                 [&canvas, i](const QString& text) { canvas.SetSizeText(i, text); });
-        Show(m_textIchi[std::size_t(i)], offsets.Text(i));
-        connect(m_textIchi[std::size_t(i)], &QLineEdit::textChanged, this,
-                [&offsets, i](const QString& text) { offsets.SetText(i, text); });
     }
     connect(&canvas, &MapCanvas::SizeTextChanged, this,
             [this](int i) { Show(m_text1[std::size_t(i)], m_models.canvas.SizeText(i)); });
-    connect(&offsets, &PrintOffsets::TextChanged, this,
-            [this](int i) { Show(m_textIchi[std::size_t(i)], m_models.printOffsets.Text(i)); });
+    // The offsets start at 0, as the model's do; each edit hands the model the text as typed.
+    const std::array<OffsetAxis, 2> axes{OffsetAxis::Down, OffsetAxis::Across};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        m_textIchi.at(i)->setText(QStringLiteral("0"));
+        connect(m_textIchi.at(i), &QLineEdit::textChanged, this,
+                [&offsets, axis = axes.at(i)](const QString& text) {
+                    offsets.SetOffsetText(axis, text);
+                });
+    }
     m_labelS->setText(canvas.SizeLabel().isEmpty() ? QStringLiteral("*") : canvas.SizeLabel());
     connect(&canvas, &MapCanvas::SizeLabelChanged, this,
             [this] { m_labelS->setText(m_models.canvas.SizeLabel()); });

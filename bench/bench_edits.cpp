@@ -141,7 +141,7 @@ BENCHMARK(FillCell)->Unit(benchmark::kMicrosecond);
 void DeleteCell(benchmark::State& state)
 {
     Bench& b = Shared();
-    KeyHandler keys({b.canvas, b.palette, b.dialogs, b.settings, QString(), [] { return false; }});
+    KeyHandler keys({b.canvas, b.palette, {}, [] { return false; }});
     for (auto _ : state) {
         keys.HandleKey(46, 0);
         b.Repaint();

@@ -25,7 +25,8 @@ Editor::Editor(Services& services, QString commandLine)
       m_toolCells(
           {m_canvas, services.dialogs, m_stampFont, m_fillCell, family::Caption, m_pictureFolder}),
       m_toolSheet(m_canvas, m_palette, m_toolCells),
-      m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
+      m_keys({m_canvas, m_palette,
+              [this] { PasteHandedPicture(m_canvas, m_folders.settings, m_services.dialogs); },
               [this] { return m_panels.AnyOpen(); }}),
       m_hook(services.keyChannel, services.dialogs,
              [this](int keyCode, int shiftState) { m_keys.HandleKey(keyCode, shiftState); }),

@@ -6,6 +6,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
 #include "files/FilePanelModel.h"
+#include "link/HandOff.h"
 #include "platform/PictureFile.h"
 #include "support/FakeDialogs.h"
 #include "support/PictureCorpus.h"
@@ -60,7 +61,8 @@ struct Editing
                           [this](bool shown) { panelShown = shown; }}};
     PictureFolder pictureFolder{settings, {}};
     ImageImport import{{canvas, dialogs, Caption, pictureFolder}};
-    KeyHandler keys{{canvas, tiles, dialogs, settings, Caption, [] { return false; }}};
+    KeyHandler keys{{canvas, tiles, [this] { PasteHandedPicture(canvas, settings, dialogs); },
+                     [] { return false; }}};
 };
 
 // The first pixel of `picture` that differs from `reference` (laid at `at`) by more than the

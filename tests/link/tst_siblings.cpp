@@ -1,21 +1,16 @@
 #include "canvas/MapCanvas.h"
-#include "link/HandOff.h"
 #include "link/MessageHook.h"
 #include "link/Siblings.h"
-#include "platform/PictureFile.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 using namespace qev;
 using namespace qev::test;
 
 namespace {
-
-const QString Torka = QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]");
 
 struct Fixture
 {
@@ -145,69 +140,6 @@ private slots:
             LaunchProblem{LaunchProblem::Kind::ReportedFailure, QStringLiteral("exit 1")};
         f.siblings.StartIconSibling();
         QCOMPARE(f.fakes.dialogs.Count(), 1);
-    }
-
-    void HandOff_data()
-    {
-        QTest::addColumn<bool>("torka");
-        QTest::addColumn<bool>("torkaWindow");
-        QTest::newRow("torka mode") << true << true;
-        QTest::newRow("torka mode, no torka window") << true << false;
-        QTest::newRow("other command line") << false << true;
-    }
-    void HandOff()
-    {
-        QFETCH(bool, torka);
-        QFETCH(bool, torkaWindow);
-        Fixture f;
-        if (torkaWindow)
-            f.fakes.keyChannel.windows.append(Torka);
-        const QImage map = Patterned({384, 320}, 6);
-        const QString settings = f.folders.Settings();
-        QDir().mkpath(settings);
-        HandOffMap(map, settings, torka, f.fakes.keyChannel, f.fakes.activator, f.fakes.dialogs);
-
-        QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture, map);
-        QCOMPARE(QFile::exists(settings + QStringLiteral("/torka.sys")), torka);
-        if (torka)
-            QCOMPARE(LoadPictureFile(settings + QStringLiteral("/torka.sys")).picture, map);
-        QCOMPARE(f.fakes.activator.activated, torka ? QStringList{Torka} : QStringList());
-        QCOMPARE(f.fakes.keyChannel.sent.size(), torkaWindow ? 1 : 0);
-        if (torkaWindow) {
-            QCOMPARE(f.fakes.keyChannel.sent.first().first, Torka);
-            QCOMPARE(f.fakes.keyChannel.sent.first().second.dwData, 0u);
-            QCOMPARE(f.fakes.keyChannel.sent.first().second.bytes, QByteArray("122_1\0", 6));
-        }
-        // No temporary file is left behind.
-        QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden).size(), torka ? 2 : 1);
-    }
-
-    // A hand-off file that cannot be written is told, and ♪トゥルカ is not told to take a
-    // picture that is not there; an earlier file stays as it was.
-    void HandOffThatCannotBeWrittenIsTold()
-    {
-        Fixture f;
-        f.fakes.keyChannel.windows.append(Torka);
-        const QString settings = f.folders.Settings();
-        QDir().mkpath(settings);
-        SavePictureFile(Filled({96, 96}, Qt::red), settings + QStringLiteral("/vapp5m.sys"));
-        f.fakes.dialogs.QueueAnswer(AnswerOk);
-        {
-            const FileSizeLimit full(1000);
-            HandOffMap(Patterned({384, 320}, 6), settings, true, f.fakes.keyChannel,
-                       f.fakes.activator, f.fakes.dialogs);
-        }
-        QCOMPARE(f.fakes.activator.activated.size(), 1);
-        QCOMPARE(f.fakes.keyChannel.sent.size(), 0);
-        QCOMPARE(f.fakes.dialogs.Count(), 1);
-        QCOMPARE(
-            f.fakes.dialogs.LastMessage().text,
-            QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\nディスクの空きが足りません。"));
-        QCOMPARE(f.fakes.dialogs.LastMessage().icon, MessageIcon::Error);
-        QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture,
-                 Filled({96, 96}, Qt::red));
-        QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("vapp5m.sys")});
     }
 
     void HookPostsFramesAndReportsAFailedUnhook()

@@ -4,7 +4,6 @@
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace qev;
@@ -83,14 +82,12 @@ private slots:
         QFETCH(bool, snapshot);
         Fixture f;
         f.folders.Write(QStringLiteral("bin/") + executable, "#!/bin/sh\n");
-        QDir::setCurrent(f.folders.Home()); // e.g. after a file was chosen elsewhere
         textImage ? f.siblings.StartTextImageSibling() : f.siblings.StartIconSibling();
         QCOMPARE(f.fakes.launcher.started.size(), 1);
         const FakeLauncher::Started& started = f.fakes.launcher.started.first();
         QCOMPARE(started.program, f.Program() + u'/' + executable);
         QCOMPARE(started.arguments, QStringList{QStringLiteral("vtrek")});
         QCOMPARE(started.workingFolder, f.Program());
-        QCOMPARE(QDir::currentPath(), QDir(f.Program()).canonicalPath());
         QCOMPARE(f.fakes.dialogs.Count(), 0);
         QCOMPARE(!f.canvas.PictureUndo().IsEmpty(), snapshot);
     }

@@ -45,7 +45,7 @@ struct Bench
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"32", u"24");
+        canvas.Resize({32, 24});
         palette.LoadAtStart();
         view.resize(549, 484);
         QObject::connect(&canvas, &MapCanvas::ImageChanged, [this](const QRect& rect) {

@@ -14,6 +14,8 @@ namespace qev {
 namespace {
 // The canvas size at which the grid is laid out: the largest map, so the lines cover any map.
 constexpr QSize GridCanvas{1024, 768};
+// The size of the map at start, in cells.
+constexpr QSize StartCells{12, 10};
 } // namespace
 
 Editor::Editor(Services& services, QString commandLine)
@@ -72,10 +74,7 @@ void Editor::RunStartUp(WindowLifecycle& window)
     window.LayOutPaletteArea();
     window.PlacePanels();
     m_canvas.LayOutGrid(GridCanvas);
-    // The first write is ignored by the size rule (the height is still empty); the second
-    // sizes the map to 12 x 10 cells.
-    m_canvas.SetSizeText(0, QStringLiteral("12"));
-    m_canvas.SetSizeText(1, QStringLiteral("10"));
+    m_canvas.Resize(StartCells);
     PrepareDataFolder();
     window.ShowDataFolder(m_folders.data + u'/');
     if (TorkaMode())

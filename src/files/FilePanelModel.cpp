@@ -1,6 +1,5 @@
 #include "files/FilePanelModel.h"
 
-#include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "files/MapFileName.h"
 #include "platform/FileTests.h"
@@ -139,17 +138,7 @@ void FilePanelModel::LoadMapFile()
         Warn(m_context.dialogs, loaded.error, OpenTitle);
         return;
     }
-    MapCanvas& canvas = m_context.canvas;
-    // Emptied fields hold no valid size, so the size rule leaves the canvas alone until both
-    // are written again.
-    canvas.SetSizeText(0, {});
-    canvas.SetSizeText(1, {});
-    canvas.LoadMap(loaded.picture);
-    // Whole cells of the outer size: a picture that is no whole number of cells shows its
-    // top-left part; a size out of range leaves the canvas at the picture's size.
-    const QSize outer = canvas.Picture1().OuterSize();
-    canvas.SetSizeText(0, QString::number(outer.width() / CellSize));
-    canvas.SetSizeText(1, QString::number(outer.height() / CellSize));
+    m_context.canvas.OpenMap(loaded.picture);
 }
 
 void FilePanelModel::Delete()

@@ -70,7 +70,7 @@ public:
     // Saves the map image under the cleaned name, asking before it replaces a file. A failed
     // write is told and changes nothing. Only while the panel is shown.
     void SaveMapFile();
-    // Opens the named picture into the canvas and sets the size fields from its size. A missing
+    // Opens the named picture into the canvas, which takes its size in cells. A missing
     // or unreadable file is told and changes nothing. Only while the panel is shown.
     void LoadMapFile();
 

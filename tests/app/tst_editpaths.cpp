@@ -194,8 +194,7 @@ private slots:
             f.editor->Files().SetTextAlb(QStringLiteral("green.bmp"));
             f.editor->Files().Open();
         });
-        QTest::newRow("size change")
-            << Step([](Fixture& f) { f.Canvas().SetSizeText(0, QStringLiteral("14")); });
+        QTest::newRow("size change") << Step([](Fixture& f) { f.Canvas().Resize({14, 10}); });
         QTest::newRow("undo") << Step([](Fixture& f) { f.Canvas().RestoreUndoSnapshot(); });
     }
     void OperationsThatAreNoEditKeepTheSnapshot()

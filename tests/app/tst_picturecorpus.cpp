@@ -44,8 +44,7 @@ struct Editing
         QDir().mkpath(data);
         QDir().mkpath(settings);
         canvas.Viewport().SetViewportSize({549, 484});
-        canvas.SetSizeText(0, QStringLiteral("12"));
-        canvas.SetSizeText(1, QStringLiteral("10"));
+        canvas.Resize({12, 10});
         canvas.SetCursorPos(Cursor);
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }

@@ -28,8 +28,7 @@ struct PanelFixture
     PanelFixture()
     {
         QDir().mkpath(data);
-        canvas.SetSizeText(0, QStringLiteral("12"));
-        canvas.SetSizeText(1, QStringLiteral("10"));
+        canvas.Resize({12, 10});
         canvas.LoadMap(Patterned({384, 320}, 1));
     }
 
@@ -221,27 +220,18 @@ private slots:
         QVERIFY(!f.shown); // closes either way
     }
 
-    void SavesTheMapAsItIsWhateverTheFieldsSay_data()
+    void SavesTheMapAsItIsWhateverSizeItWasLastGiven()
     {
-        QTest::addColumn<QString>("width");
-        QTest::newRow("valid, another size") << "14";
-        QTest::newRow("empty") << "";
-        QTest::newRow("out of range") << "40";
-    }
-    void SavesTheMapAsItIsWhateverTheFieldsSay()
-    {
-        QFETCH(QString, width);
         PanelFixture f;
-        // Undo brings back an image of its own size, which the fields do not follow.
+        // Undo brings back an image of its own size, which the size last given does not follow.
         f.canvas.BeginEdit();
-        f.canvas.SetSizeText(0, QStringLiteral("14"));
+        f.canvas.Resize({14, 10});
         f.canvas.RestoreUndoSnapshot();
         QCOMPARE(f.canvas.Picture1().Size(), QSize(384, 320));
-        f.canvas.SetSizeText(0, width);
         f.Run(FilePanelModel::Mode::Save, QStringLiteral("map"));
         QCOMPARE(f.Read(QStringLiteral("map")), Patterned({384, 320}, 1));
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
-        QCOMPARE(f.canvas.SizeText(0), width);
+        QCOMPARE(f.canvas.SizeCells(), QSize(14, 10));
     }
 
     // A long name that fits the file system can be saved over; one that does not is told as
@@ -327,9 +317,9 @@ private slots:
             name = QStringLiteral("sub");
             QDir(f.data).mkdir(name);
         }
-        // The fields ask for another size: a failed write must not apply it either.
+        // The map was last given another size: a failed write must not apply it either.
         f.canvas.BeginEdit();
-        f.canvas.SetSizeText(0, QStringLiteral("14"));
+        f.canvas.Resize({14, 10});
         f.canvas.RestoreUndoSnapshot();
         const QImage before = f.Map();
         if (cause == u"full")
@@ -345,7 +335,7 @@ private slots:
                    QStringLiteral("地図を「%1」に保存できませんでした。\r\n").arg(name) + told,
                    QStringLiteral("保存"));
         QCOMPARE(f.Map(), before);
-        QCOMPARE(f.canvas.SizeText(0), QStringLiteral("14"));
+        QCOMPARE(f.canvas.SizeCells(), QSize(14, 10));
         if (cause == u"missing")
             QVERIFY(!QFileInfo::exists(f.data));
         else
@@ -358,24 +348,19 @@ private slots:
     void OpenSizesTheMapByThePicture_data()
     {
         QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QString>("columns");
-        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QSize>("cells");
         QTest::addColumn<QSize>("shown");
-        QTest::addColumn<bool>("applied"); // by the size rule
-        QTest::newRow("a map") << QSize(384, 320) << "12"
-                               << "10" << QSize(384, 320) << true;
-        QTest::newRow("largest") << QSize(1024, 768) << "32"
-                                 << "24" << QSize(1024, 768) << true;
-        QTest::newRow("no whole cells") << QSize(100, 100) << "3"
-                                        << "3" << QSize(96, 96) << true;
-        QTest::newRow("out of range") << QSize(2000, 100) << "62"
-                                      << "3" << QSize(2000, 100) << false;
+        QTest::addColumn<bool>("applied"); // in range
+        QTest::newRow("a map") << QSize(384, 320) << QSize(12, 10) << QSize(384, 320) << true;
+        QTest::newRow("largest") << QSize(1024, 768) << QSize(32, 24) << QSize(1024, 768) << true;
+        QTest::newRow("no whole cells") << QSize(100, 100) << QSize(3, 3) << QSize(96, 96) << true;
+        QTest::newRow("out of range")
+            << QSize(2000, 100) << QSize(62, 3) << QSize(2000, 100) << false;
     }
     void OpenSizesTheMapByThePicture()
     {
         QFETCH(QSize, picture);
-        QFETCH(QString, columns);
-        QFETCH(QString, rows);
+        QFETCH(QSize, cells);
         QFETCH(QSize, shown);
         QFETCH(bool, applied);
         PanelFixture f;
@@ -386,12 +371,12 @@ private slots:
         f.canvas.SetCursorPos({64, 32});
         const QImage opened = Patterned(picture, 7);
         f.WriteMap(QStringLiteral("picture"), opened);
-        QSignalSpy fields(&f.canvas, &MapCanvas::SizeTextChanged);
+        QSignalSpy sized(&f.canvas, &MapCanvas::MapSized);
         f.Run(FilePanelModel::Mode::Open, QStringLiteral("picture"));
         QCOMPARE(f.dialogs.Count(), 0);
-        QCOMPARE(f.canvas.SizeText(0), columns);
-        QCOMPARE(f.canvas.SizeText(1), rows);
-        QCOMPARE(fields.size(), 4); // both emptied, then both written
+        QCOMPARE(f.canvas.SizeCells(), cells);
+        QCOMPARE(sized.size(), 1); // told once, also out of range
+        QCOMPARE(sized.first().first().toSize(), cells);
         QCOMPARE(f.Map(), opened.copy(QRect(QPoint(0, 0), shown)));
         QCOMPARE(f.canvas.CursorPos(), applied ? QPoint(0, 0) : QPoint(64, 32));
         QCOMPARE(f.canvas.ShadowSize(), applied ? shown + QSize(2, 2) : QSize(386, 322));
@@ -435,8 +420,7 @@ private slots:
         QVERIFY2(box.text.startsWith(told), qPrintable(box.text));
         CompareBox(box, box.text, QStringLiteral("開く"));
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
-        QCOMPARE(f.canvas.SizeText(0), QStringLiteral("12"));
-        QCOMPARE(f.canvas.SizeText(1), QStringLiteral("10"));
+        QCOMPARE(f.canvas.SizeCells(), QSize(12, 10));
         QCOMPARE(f.canvas.PictureUndo().TakeImage(), Patterned({384, 320}, 1));
         QVERIFY(!f.shown);
     }

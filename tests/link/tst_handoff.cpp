@@ -23,7 +23,7 @@ struct Fixture
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         QDir().mkpath(settings);
     }
     QRgb Pixel(int x, int y) const { return canvas.Picture1().TakeImage().pixel(x, y); }

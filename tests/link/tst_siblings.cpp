@@ -16,7 +16,7 @@ struct Fixture
     Fixture()
     {
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
     }
     QString Program() const { return folders.Root() + QStringLiteral("/bin"); }
 

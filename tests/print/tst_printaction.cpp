@@ -43,7 +43,7 @@ struct Fixture
     }
     void SetCells(int columns, int rows)
     {
-        canvas.SetMapSize(QString::number(columns), QString::number(rows));
+        canvas.Resize({columns, rows});
         canvas.LoadMap(Patterned(canvas.Picture1().TakeImage().size(), 5));
     }
     // Shows the dialog once: `before` acts in it, then it closes with `choice`.

@@ -46,7 +46,7 @@ struct Fixture
     Fixture()
     {
         canvas.Viewport().SetViewportSize({549, 484});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         canvas.LoadMap(Patterned({384, 320}, 4));
         state.AttachWindow([this] {
             ++shown;

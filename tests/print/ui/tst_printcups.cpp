@@ -101,8 +101,7 @@ struct PrintingEditor
     void SetMap(int columns, int rows)
     {
         MapCanvas& canvas = form->State().Canvas();
-        canvas.SetSizeText(0, QString::number(columns));
-        canvas.SetSizeText(1, QString::number(rows));
+        canvas.Resize({columns, rows});
         canvas.LoadMap(Patterned(QSize(32 * columns, 32 * rows), columns));
     }
     QImage Map() { return form->State().Canvas().Picture1().TakeImage(); }

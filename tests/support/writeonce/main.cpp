@@ -51,8 +51,7 @@ int main(int argc, char* argv[])
     const QString home = QString::fromLocal8Bit(argv[2]);
     PrintingDialogs dialogs;
     MapCanvas canvas;
-    canvas.SetSizeText(0, QStringLiteral("12"));
-    canvas.SetSizeText(1, QStringLiteral("10"));
+    canvas.Resize({12, 10});
     canvas.LoadMap(test::Patterned({384, 320}, 4));
     const QString settings = home + QStringLiteral("/settings");
 

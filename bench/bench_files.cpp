@@ -78,7 +78,7 @@ struct LargestMapFiles
     {
         canvas.Resize({32, 24});
         canvas.LoadMap(LargestMap(kind));
-        panel.SetTextAlb(QStringLiteral("map"));
+        panel.SetName(QStringLiteral("map"));
     }
 
     QTemporaryDir dir;

@@ -16,19 +16,19 @@ const QString OpenTitle = QStringLiteral("開く");
 
 FilePanelModel::FilePanelModel(Context context) : m_context(std::move(context)) {}
 
-void FilePanelModel::SetTextAlb(const QString& text)
+void FilePanelModel::SetName(const QString& text)
 {
-    if (text == m_textAlb)
+    if (text == m_name)
         return;
-    m_textAlb = text;
-    emit TextAlbChanged();
+    m_name = text;
+    emit NameChanged();
 }
 
 void FilePanelModel::RefreshFileList()
 {
     // What a save killed part-way left is hidden from the list and goes here.
     RemoveWriteLeftovers(m_context.dataFolder);
-    m_fileAlb = ListNormalFiles(m_context.dataFolder);
+    m_fileNames = ListNormalFiles(m_context.dataFolder);
     emit FileListChanged();
 }
 
@@ -48,13 +48,13 @@ void FilePanelModel::Show(Mode mode)
     emit CaptionsChanged();
     RefreshFileList();
     m_context.setShown(true);
-    emit FocusTextAlbRequested();
+    emit FocusNameRequested();
 }
 
 void FilePanelModel::PickFile(const QString& name)
 {
-    SetTextAlb(name);
-    emit FocusTextAlbRequested();
+    SetName(name);
+    emit FocusNameRequested();
 }
 
 void FilePanelModel::Save()
@@ -69,7 +69,7 @@ void FilePanelModel::Open()
 
 void FilePanelModel::RunAndClose(void (FilePanelModel::*fileAction)())
 {
-    if (m_textAlb.isEmpty())
+    if (m_name.isEmpty())
         return;
     (this->*fileAction)();
     // Whatever came of it (a refused overwrite, a missing file), the panel closes.
@@ -82,8 +82,8 @@ void FilePanelModel::SaveMapFile()
 {
     if (!m_context.isShown())
         return;
-    SetTextAlb(CleanMapFileName(m_textAlb));
-    const QString name = m_textAlb;
+    SetName(CleanMapFileName(m_name));
+    const QString name = m_name;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path) {
         Warn(m_context.dialogs,
@@ -127,7 +127,7 @@ void FilePanelModel::LoadMapFile()
 {
     if (!m_context.isShown())
         return;
-    const std::optional<QString> path = FileInFolder(m_context.dataFolder, m_textAlb);
+    const std::optional<QString> path = FileInFolder(m_context.dataFolder, m_name);
     if (!path || !NormalFileExists(*path)) {
         Warn(m_context.dialogs, QStringLiteral("ファイルがありません"), OpenTitle);
         return;
@@ -143,7 +143,7 @@ void FilePanelModel::LoadMapFile()
 
 void FilePanelModel::Delete()
 {
-    const QString name = m_textAlb;
+    const QString name = m_name;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path || !NormalFileExists(*path))
         return;

@@ -191,7 +191,7 @@ private slots:
             SavePictureFile(Filled({96, 64}, Qt::green),
                             f.folders.Home() + QStringLiteral("/地図_Data/green.bmp"));
             f.editor->Files().Show(FilePanelModel::Mode::Open);
-            f.editor->Files().SetTextAlb(QStringLiteral("green.bmp"));
+            f.editor->Files().SetName(QStringLiteral("green.bmp"));
             f.editor->Files().Open();
         });
         QTest::newRow("size change") << Step([](Fixture& f) { f.Canvas().Resize({14, 10}); });

@@ -164,7 +164,7 @@ private slots:
         {
             Editing e;
             QVERIFY(QFile::copy(path, e.data + QStringLiteral("/地図")));
-            e.files.SetTextAlb(QStringLiteral("地図"));
+            e.files.SetName(QStringLiteral("地図"));
             e.files.LoadMapFile();
             QCOMPARE(e.dialogs.Count(), 0);
             const QString opened = Difference(e.Map(), {}, expected, tolerance);

@@ -44,7 +44,7 @@ struct PanelFixture
     void Run(FilePanelModel::Mode mode, const QString& name)
     {
         model.Show(mode);
-        model.SetTextAlb(name);
+        model.SetName(name);
         if (mode == FilePanelModel::Mode::Save)
             model.Save();
         else
@@ -53,7 +53,7 @@ struct PanelFixture
     void Delete(const QString& name)
     {
         model.Show(FilePanelModel::Mode::Open);
-        model.SetTextAlb(name);
+        model.SetName(name);
         model.Delete();
     }
     // Everything in the data folder (hidden names too), sorted.
@@ -99,21 +99,21 @@ private slots:
     void ShowingSetsTheModeAndReadsTheFolder()
     {
         PanelFixture f;
-        QSignalSpy focusName(&f.model, &FilePanelModel::FocusTextAlbRequested);
+        QSignalSpy focusName(&f.model, &FilePanelModel::FocusNameRequested);
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
         f.WriteMap(QStringLiteral("first"), Filled({96, 96}, Qt::red));
         f.model.Show(FilePanelModel::Mode::Save);
         QVERIFY(f.shown);
         QCOMPARE(f.model.TitleCaption(), QStringLiteral("　保存"));
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("保存"));
-        QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("first")});
+        QCOMPARE(f.model.FileNames(), QStringList{QStringLiteral("first")});
         QCOMPARE(focusName.size(), 1);
         f.model.Show(FilePanelModel::Mode::Open);
         QCOMPARE(f.model.TitleCaption(), QStringLiteral("　開く"));
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
 
         f.model.PickFile(QStringLiteral("first"));
-        QCOMPARE(f.model.TextAlb(), QStringLiteral("first"));
+        QCOMPARE(f.model.Name(), QStringLiteral("first"));
         QCOMPARE(focusName.size(), 3);
     }
 
@@ -126,7 +126,7 @@ private slots:
         QFile::link(f.folders.Home() + u'/' + Outside, f.Path(QStringLiteral("link-out")));
         QFile::link(f.Path(QStringLiteral("c")), f.Path(QStringLiteral("link-in")));
         f.model.RefreshFileList();
-        QCOMPARE(f.model.FileAlb(), (QStringList{"A.bmp", "a.bmp", "b.bmp", "c", "link-in"}));
+        QCOMPARE(f.model.FileNames(), (QStringList{"A.bmp", "a.bmp", "b.bmp", "c", "link-in"}));
     }
 
     void SavesTheMapUnderTheCleanedName_data()
@@ -166,10 +166,10 @@ private slots:
         PanelFixture f;
         QSignalSpy focusCanvas(&f.model, &FilePanelModel::FocusCanvasRequested);
         f.Run(FilePanelModel::Mode::Save, typed);
-        QCOMPARE(f.model.TextAlb(), saved);
+        QCOMPARE(f.model.Name(), saved);
         QCOMPARE(f.Entries(), QStringList{saved});
         QCOMPARE(f.Read(saved), f.Map());
-        QCOMPARE(f.model.FileAlb(), QStringList{saved});
+        QCOMPARE(f.model.FileNames(), QStringList{saved});
         QVERIFY(!f.shown);
         QCOMPARE(focusCanvas.size(), 1);
         QCOMPARE(f.dialogs.Count(), 0);
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(f.shown);
         QCOMPARE(focusCanvas.size(), 0);
         QVERIFY(f.Entries().isEmpty());
-        f.model.SetTextAlb(QStringLiteral("m"));
+        f.model.SetName(QStringLiteral("m"));
         f.model.Save();
         QCOMPARE(f.Entries(), QStringList{QStringLiteral("m")});
     }
@@ -196,9 +196,9 @@ private slots:
     {
         PanelFixture f;
         f.WriteMap(QStringLiteral("old"), Filled({96, 96}, Qt::red));
-        f.model.SetTextAlb(QStringLiteral("old"));
+        f.model.SetName(QStringLiteral("old"));
         f.model.LoadMapFile();
-        f.model.SetTextAlb(QStringLiteral("new"));
+        f.model.SetName(QStringLiteral("new"));
         f.model.SaveMapFile();
         QCOMPARE(f.Entries(), QStringList{QStringLiteral("old")});
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
 
         f.model.Show(FilePanelModel::Mode::Open);
-        QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("map")});
+        QCOMPARE(f.model.FileNames(), QStringList{QStringLiteral("map")});
         QCOMPARE(f.Entries(), (QStringList{".qev-Zz98Yy76.part", ".qev-mine", "map"}));
     }
 
@@ -446,10 +446,10 @@ private slots:
         QCOMPARE(QDir(f.Path(QStringLiteral("plan.files")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  yes ? (QStringList{".keep", "sub"}) : (QStringList{".keep", "a.png", "b", "sub"}));
-        QCOMPARE(f.model.FileAlb(), yes ? QStringList{"planb"} : (QStringList{"plan", "planb"}));
+        QCOMPARE(f.model.FileNames(), yes ? QStringList{"planb"} : (QStringList{"plan", "planb"}));
         // The panel stays open with the name in the field.
         QVERIFY(f.shown);
-        QCOMPARE(f.model.TextAlb(), QStringLiteral("plan"));
+        QCOMPARE(f.model.Name(), QStringLiteral("plan"));
 
         // A missing name stops quietly.
         f.Delete(QStringLiteral("gone"));

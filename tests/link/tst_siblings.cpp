@@ -181,7 +181,7 @@ private slots:
         for (const char* text : {"38_0", "38_0", "SEND", "junk", "38_0", "40_1"})
             f.fakes.keyChannel.Deliver(QByteArray(text));
         QCOMPARE(keys, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {38, 0}, {38, 0}, {40, 1}}));
-        QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
+        QCOMPARE(hook.Mailbox(), QStringLiteral("SEND"));
     }
 
     // A command byte for byte equal to the one still being carried out (its question open) is
@@ -195,7 +195,7 @@ private slots:
         MessageHook* hookPointer = nullptr;
         MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs, [&](int key, int shift) {
             keys.append({key, shift});
-            mailbox.append(hookPointer->LabelSEND());
+            mailbox.append(hookPointer->Mailbox());
             if (keys.size() == 1) {
                 f.fakes.keyChannel.Deliver(paste);
                 f.fakes.keyChannel.Deliver(QByteArray("38_0\0", 5));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(keys, (QList<QPair<int, int>>{{123, 1}, {38, 0}}));
         QCOMPARE(mailbox,
                  (QList<QString>{QString::fromUtf8(paste), QString::fromUtf8("38_0\0", 5)}));
-        QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
+        QCOMPARE(hook.Mailbox(), QStringLiteral("SEND"));
     }
 };
 

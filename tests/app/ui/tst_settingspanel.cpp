@@ -65,7 +65,7 @@ private slots:
              {std::tuple{QSize(2000, 100), "62", "3"}, std::tuple{QSize(256, 96), "8", "3"}}) {
             SavePictureFile(Filled(picture, Qt::red), data + QStringLiteral("/map.bmp"));
             files.Show(FilePanelModel::Mode::Open);
-            files.SetTextAlb(QStringLiteral("map.bmp"));
+            files.SetName(QStringLiteral("map.bmp"));
             files.Open();
             QCOMPARE(panel.Text1(0)->text(), QString::fromLatin1(columns));
             QCOMPARE(panel.Text1(1)->text(), QString::fromLatin1(rows));

@@ -57,7 +57,7 @@ private slots:
         FilePanel* panel = f.FileControls();
         WriteMap(e, QStringLiteral("b.bmp"), Filled({96, 96}, Qt::red));
         WriteMap(e, QStringLiteral("A.bmp"), Filled({96, 96}, Qt::red));
-        e.form->State().Files().SetTextAlb(QStringLiteral("kept"));
+        e.form->State().Files().SetName(QStringLiteral("kept"));
         QTest::mouseClick(f.CommandOption(image), Qt::LeftButton);
         QVERIFY(f.FilePanelM0()->isVisible());
         QCOMPARE(f.FilePanelM0()->Title()->Caption(), u'\u3000' + mode);

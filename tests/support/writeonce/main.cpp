@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
         FilePanelModel panel(
             {canvas, dialogs, data, [&] { return shown; }, [&](bool value) { shown = value; }});
         panel.Show(FilePanelModel::Mode::Save);
-        panel.SetTextAlb(QStringLiteral("map"));
+        panel.SetName(QStringLiteral("map"));
         panel.Save();
     } else if (writer == u"png") {
         test::FakeClipboard clipboard;

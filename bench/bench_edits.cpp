@@ -46,7 +46,7 @@ struct Bench
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"32", u"24");
+        canvas.Resize({32, 24});
         palette.LoadAtStart();
         view.resize(549, 484);
         QObject::connect(&canvas, &MapCanvas::ImageChanged, [this](const QRect& rect) {
@@ -167,7 +167,7 @@ BENCHMARK(FillCell)->Unit(benchmark::kMicrosecond);
 void DeleteCell(benchmark::State& state)
 {
     Bench& b = Shared();
-    KeyHandler keys({b.canvas, b.palette, b.dialogs, b.settings, QString(), [] { return false; }});
+    KeyHandler keys({b.canvas, b.palette, {}, [] { return false; }});
     for (auto _ : state) {
         keys.HandleKey(46, 0);
         b.Repaint();

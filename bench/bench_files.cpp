@@ -77,10 +77,9 @@ struct LargestMapFiles
 {
     explicit LargestMapFiles(MapKind kind)
     {
-        canvas.SetSizeText(0, QStringLiteral("32"));
-        canvas.SetSizeText(1, QStringLiteral("24"));
+        canvas.Resize({32, 24});
         canvas.LoadMap(LargestMap(kind));
-        panel.SetTextAlb(QStringLiteral("map"));
+        panel.SetName(QStringLiteral("map"));
     }
 
     QTemporaryDir dir;

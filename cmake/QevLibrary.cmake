@@ -47,6 +47,25 @@ function(qev_core_only_qt target)
   target_include_directories(${target} BEFORE PRIVATE ${root})
 endfunction()
 
+# qev_no_file_access(<target>)
+# Keeps <target> away from files, folders and processes: Qt's classes for them answer with a
+# compile error there, as every header of another Qt module does in a core library. Such a
+# library takes bytes; the layer above it reads them.
+function(qev_no_file_access target)
+  set(root ${CMAKE_BINARY_DIR}/include/qt-no-files)
+  set(classes QDir QDirIterator QFile QFileInfo QFileSystemWatcher QLockFile QProcess QSaveFile
+              QStandardPaths QStorageInfo QTemporaryDir QTemporaryFile)
+  foreach(class IN LISTS classes)
+    foreach(header ${class} QtCore/${class})
+      if(NOT EXISTS ${root}/${header})
+        file(WRITE ${root}/${header}
+             "#error \"this library holds no file access: it takes bytes, not ${class}\"\n")
+      endif()
+    endforeach()
+  endforeach()
+  target_include_directories(${target} BEFORE PRIVATE ${root})
+endfunction()
+
 # qev_layer_library(<name> <folder> [DEPENDS targets...])
 # Builds one static library from the .cpp files directly in <folder>. The model primitives in
 # src/base/ yield base_core; every other folder under src/ yields two: <folder>_core from

@@ -8,6 +8,7 @@
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
+#include "link/HandOff.h"
 #include "link/KeyCommand.h"
 #include "link/MessageHook.h"
 #include "platform/Dialogs.h"
@@ -63,7 +64,7 @@ struct Editor
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
     }
 
     QTemporaryDir folder; // the settings folder, without a picture to paste
@@ -71,8 +72,9 @@ struct Editor
     qev::MapCanvas canvas;
     NoTiles tiles;
     YesDialogs dialogs;
-    qev::KeyHandler keys{
-        {canvas, tiles, dialogs, settings, QStringLiteral("fuzz"), [] { return false; }}};
+    qev::KeyHandler keys{{canvas, tiles,
+                          [this] { qev::PasteHandedPicture(canvas, settings, dialogs); },
+                          [] { return false; }}};
     FrameChannel channel;
     qev::MessageHook hook{channel, dialogs, [this](int keyCode, int shiftState) {
                               FUZZ_CHECK(keyCode >= -32768 && keyCode <= 32767);

@@ -83,6 +83,8 @@ def text_seeds():
              "folder/name", "..", "x;y,z"]
     fields = ["C:\\maps\\town\r\n", "\"D:\\maps, old\\\",rest\r\n", "  spaced , second",
               "\"unclosed", "地図\tフォルダ\n", "\xef\xbb\xbfbom,x", "a\x01b"]
+    sheet_names = ["駅前\n公園\n\n郵便局\n", "  駅前 \r\n公園", "\xef\xbb\xbf駅前\n", "駅\t前\n\r\n",
+                   "\x83\x77\n公園"]
     numbers = ["12.5", " - 1 2 . 5 e 3", "1e400", "+.5E-3", "-0", "١٢", "12,5", "1e", "e5",
                "0x1F", "\t\n7"]
     return {
@@ -97,6 +99,8 @@ def text_seeds():
         "map_file_name": {"name%d" % i: t.encode() for i, t in enumerate(names)},
         "first_field": {"field%d" % i: t.encode("utf-8", "surrogateescape")
                         for i, t in enumerate(fields)},
+        "text_lines": {"names%d" % i: t.encode("utf-8", "surrogateescape")
+                       for i, t in enumerate(sheet_names)},
         "remembered_printer": {
             "printer": "Office printer\r\n\r\n\r\n\r\n\r\n".encode(),
             "japanese": "事務所のプリンタ\r\n\r\n\r\n\r\n\r\n".encode(),

@@ -14,6 +14,8 @@ namespace qev {
 namespace {
 // The canvas size at which the grid is laid out: the largest map, so the lines cover any map.
 constexpr QSize GridCanvas{1024, 768};
+// The size of the map at start, in cells.
+constexpr QSize StartCells{12, 10};
 } // namespace
 
 Editor::Editor(Services& services, QString commandLine)
@@ -25,7 +27,8 @@ Editor::Editor(Services& services, QString commandLine)
       m_toolCells(
           {m_canvas, services.dialogs, m_stampFont, m_fillCell, family::Caption, m_pictureFolder}),
       m_toolSheet(m_canvas, m_palette, m_toolCells),
-      m_keys({m_canvas, m_palette, services.dialogs, m_folders.settings, family::Caption,
+      m_keys({m_canvas, m_palette,
+              [this] { PasteHandedPicture(m_canvas, m_folders.settings, m_services.dialogs); },
               [this] { return m_panels.AnyOpen(); }}),
       m_hook(services.keyChannel, services.dialogs,
              [this](int keyCode, int shiftState) {
@@ -75,10 +78,7 @@ void Editor::RunStartUp(WindowLifecycle& window)
     window.LayOutPaletteArea();
     window.PlacePanels();
     m_canvas.LayOutGrid(GridCanvas);
-    // The first write is ignored by the size rule (the height is still empty); the second
-    // sizes the map to 12 x 10 cells.
-    m_canvas.SetSizeText(0, QStringLiteral("12"));
-    m_canvas.SetSizeText(1, QStringLiteral("10"));
+    m_canvas.Resize(StartCells);
     PrepareDataFolder();
     window.ShowDataFolder(m_folders.data + u'/');
     if (TorkaMode())

@@ -1,6 +1,6 @@
 #include "app/StartupFolders.h"
 
-#include "base/FirstField.h"
+#include "platform/FileHead.h"
 #include "platform/FileTests.h"
 
 #include <QDir>

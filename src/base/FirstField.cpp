@@ -1,28 +1,13 @@
 #include "base/FirstField.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace qev {
 
-namespace {
-// The files read this way hold one path or one name; anything longer is not one.
-constexpr qint64 MaxFieldBytes = 4096;
-} // namespace
-
-QString ReadFirstField(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return FirstFieldOf(file.read(MaxFieldBytes));
-}
-
 QString FirstFieldOf(QByteArrayView bytes)
 {
     // Only the first line counts, quoted or not.
-    QString text = QString::fromUtf8(bytes);
+    QString text = QString::fromUtf8(bytes.first(std::min(bytes.size(), MaxFirstFieldBytes)));
     const auto lineEnd =
         std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
     text.truncate(lineEnd - text.cbegin());

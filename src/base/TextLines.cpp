@@ -1,23 +1,24 @@
 #include "base/TextLines.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace qev {
 
-QStringList ReadTextLines(const QString& path, qint64 maxBytes)
+QStringList TextLinesOf(QByteArrayView bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(maxBytes);
     QStringList lines;
-    for (QByteArray line : bytes.split('\n')) {
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        QByteArrayView line = bytes.sliced(start, (end < 0 ? bytes.size() : end) - start);
         if (line.endsWith('\r'))
             line.chop(1);
         QStringDecoder decoder(QStringDecoder::Utf8);
         QString text = decoder.decode(line);
         lines.append(decoder.hasError() ? QString() : std::move(text));
+        if (end < 0)
+            break;
+        start = end + 1;
     }
     // A final line end closes the last line; it does not open another one.
     if (bytes.endsWith('\n'))

@@ -4,9 +4,6 @@
 #include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
-#include "platform/FileTests.h"
-#include "platform/Messages.h"
-#include "platform/PictureFile.h"
 
 namespace qev {
 
@@ -46,8 +43,8 @@ void KeyHandler::HandleKey(int keyCode, int shiftState)
         break;
     }
 
-    if (keyCode == keys::F12 && shiftState == keys::ShiftBit)
-        PasteFromSettingsFolder();
+    if (keyCode == keys::F12 && shiftState == keys::ShiftBit && m_context.paste)
+        m_context.paste();
 }
 
 void KeyHandler::MoveCursor(int keyCode)
@@ -84,40 +81,6 @@ void KeyHandler::ClearCell()
     const QRect cells = canvas.CursorRect();
     canvas.BeginEdit().Map().FillBox(cells.left(), cells.top(), cells.right(), cells.bottom(),
                                      colours::White);
-}
-
-void KeyHandler::PasteFromSettingsFolder()
-{
-    MapCanvas& canvas = m_context.canvas;
-    // The snapshot is taken even when there turns out to be nothing to paste.
-    MapEdit paste = canvas.BeginEdit();
-    if (!NormalFileExists(m_context.settingsFolder + QStringLiteral("/vapp5m.sys")))
-        return;
-    if (!PaintPastedPicture(paste.Map()))
-        return;
-
-    if (!Ask(m_context.dialogs, QStringLiteral("よろしいですか？"), m_context.caption))
-        canvas.RestoreUndoSnapshot();
-}
-
-bool KeyHandler::PaintPastedPicture(Surface& map)
-{
-    MapCanvas& canvas = m_context.canvas;
-    // A picture that is missing or cannot be read leaves nothing to paste: the user is told
-    // why; the snapshot stays taken.
-    const LoadedPicture loaded =
-        LoadPictureFile(m_context.settingsFolder + QStringLiteral("/mmap.sys"));
-    if (!loaded.Ok()) {
-        Warn(m_context.dialogs, loaded.error, m_context.caption);
-        return false;
-    }
-    Surface& scratch = canvas.Picture2();
-    scratch.SetPicture(loaded.picture);
-    const QRect picture(QPoint(0, 0), scratch.Size());
-    map.PaintAt(scratch.Pixels(), QRect(canvas.CursorPos(), picture.size()), picture);
-    // Painted: the picture's memory goes before the question is asked.
-    scratch.Release();
-    return true;
 }
 
 } // namespace qev

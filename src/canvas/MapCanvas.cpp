@@ -101,27 +101,19 @@ void MapCanvas::LayOutGrid(QSize outer)
     }
 }
 
-void MapCanvas::SetSizeText(int index, const QString& text)
+bool MapCanvas::Resize(QSize cells)
 {
-    QString& field = m_sizeTexts.at(std::size_t(index));
-    if (field == text)
-        return;
-    field = text;
-    emit SizeTextChanged(index);
-    SetMapSize();
-}
-
-bool MapCanvas::SetMapSize()
-{
-    return SetMapSize(m_sizeTexts[0], m_sizeTexts[1]);
-}
-
-bool MapCanvas::SetMapSize(QStringView widthText, QStringView heightText)
-{
-    const std::optional<QSize> cells = MapSizeFromFields(widthText, heightText);
-    if (!cells)
+    if (!MapSizeInRange(cells))
         return false;
-    const QSize outer(CellSize * cells->width() + 2, CellSize * cells->height() + 2);
+    ApplySize(cells);
+    m_sizeCells = cells;
+    emit MapSized(cells);
+    return true;
+}
+
+void MapCanvas::ApplySize(QSize cells)
+{
+    const QSize outer(CellSize * cells.width() + 2, CellSize * cells.height() + 2);
     m_picture1.SetOuterSize(outer);
     m_shadowSize = outer;
     emit ShadowResized();
@@ -130,7 +122,6 @@ bool MapCanvas::SetMapSize(QStringView widthText, QStringView heightText)
     SetCursorPos(QPoint(0, 0));
     m_viewport.SetCanvasOuterSize(outer);
     m_viewport.Update();
-    return true;
 }
 
 MapEdit MapCanvas::BeginEdit()
@@ -143,6 +134,17 @@ void MapCanvas::LoadMap(const QImage& picture)
 {
     m_picture1.ClearSurface();
     m_picture1.SetPicture(picture);
+}
+
+void MapCanvas::OpenMap(const QImage& picture)
+{
+    LoadMap(picture);
+    const QSize outer = m_picture1.OuterSize();
+    const QSize cells(outer.width() / CellSize, outer.height() / CellSize);
+    if (MapSizeInRange(cells))
+        ApplySize(cells);
+    m_sizeCells = cells;
+    emit MapSized(cells);
 }
 
 void MapCanvas::TakeUndoSnapshot()

@@ -8,10 +8,7 @@
 #include <QLine>
 #include <QObject>
 #include <QPoint>
-#include <QStringView>
 #include <QVector>
-
-#include <array>
 
 namespace qev {
 
@@ -21,7 +18,7 @@ namespace qev {
 // shadow `Label4`, the size label `LabelS`, the grid and the viewport that places the canvas.
 // The map image is written only here: every change the user can undo goes through BeginEdit,
 // which takes the undo snapshot itself; a new map, an opened map, a size change and undo have
-// their own calls and take none. The view listens to the signals.
+// their own calls and take none. The view and the settings panel listen to the signals.
 class MapCanvas : public QObject
 {
     Q_OBJECT
@@ -68,23 +65,25 @@ public:
     void LayOutGrid(QSize outer);
     const QVector<QLine>& GridLines() const { return m_grid; }
 
-    // The texts of the two size fields `Text1(0)` (columns) and `Text1(1)` (rows); empty until
-    // start-up writes them. The settings panel shows and edits them.
-    QString SizeText(int index) const { return m_sizeTexts.at(std::size_t(index)); }
-    // Changes one size field's text and runs the size rule, as every change of a field does.
-    void SetSizeText(int index, const QString& text);
-
-    // The size rule, run for every change of either size field. Applies a valid size (canvas,
-    // shadow, size label, cursor to (0, 0), viewport) and returns true; ignores anything else.
-    bool SetMapSize();
-    bool SetMapSize(QStringView widthText, QStringView heightText);
+    // Gives the map a size in cells (MinMapColumns..MaxMapColumns x MinMapRows..MaxMapRows):
+    // the canvas (keeping what fits, the gained area white), the shadow, the size label, the
+    // cursor back to (0, 0) and the viewport, even when the size is the one the map has.
+    // Returns false, and changes nothing, for a size out of range.
+    bool Resize(QSize cells);
+    // The map's size in cells as last given by Resize or an opened map; empty before the
+    // first. Undo, which brings back a picture of its own size, leaves it as it is.
+    QSize SizeCells() const { return m_sizeCells; }
 
     // Starts a change of the map image that undo takes back: copies the map into the undo
     // snapshot and returns the edit to draw it through. Every edit of the map starts here.
     MapEdit BeginEdit();
-    // The picture becomes the whole map, at its size, as when a map file is opened; the undo
-    // snapshot stays as it was.
+    // The picture becomes the whole map, at its size; the undo snapshot stays as it was.
     void LoadMap(const QImage& picture);
+    // An opened map file: the picture becomes the map, which then takes the whole cells of the
+    // picture's outer size (a picture that is no whole number of cells shows its top-left
+    // part). A size out of range leaves the map at the picture's size, but is still the size
+    // in cells that SizeCells gives and MapSized tells. The undo snapshot stays as it was.
+    void OpenMap(const QImage& picture);
     // Copies the snapshot back into the map image, with the snapshot's size; nothing happens
     // before the first snapshot.
     void RestoreUndoSnapshot();
@@ -107,8 +106,8 @@ signals:
     void CanvasResized();
     void CursorMoved();
     void SizeLabelChanged();
-    // The text of size field `index` changed.
-    void SizeTextChanged(int index);
+    // The map was given a size in cells (see SizeCells).
+    void MapSized(QSize cells);
     void ShadowResized();
     // The canvas position in the viewport or a scroll bar changed.
     void ViewportChanged();
@@ -117,6 +116,8 @@ signals:
 
 private:
     void TakeUndoSnapshot();
+    // Resizes the canvas to `cells`, which are in range.
+    void ApplySize(QSize cells);
 
     Surface m_picture1;
     Surface m_pictureUndo;
@@ -128,7 +129,7 @@ private:
     QSize m_cursorCells{1, 1};
     QSize m_shadowSize;
     QString m_sizeLabel;
-    std::array<QString, 2> m_sizeTexts;
+    QSize m_sizeCells;
     QVector<QLine> m_grid;
     QImage m_preview;
     QPoint m_previewAt;

@@ -17,6 +17,12 @@ std::optional<QSize> MapSizeFromFields(QStringView widthText, QStringView height
     return QSize(RoundToInt(w), RoundToInt(h));
 }
 
+bool MapSizeInRange(QSize cells)
+{
+    return cells.width() >= MinMapColumns && cells.width() <= MaxMapColumns &&
+           cells.height() >= MinMapRows && cells.height() <= MaxMapRows;
+}
+
 QString SizeLabelText(QSize outer)
 {
     return QStringLiteral(" ( %1 x %2 )").arg(outer.width()).arg(outer.height());

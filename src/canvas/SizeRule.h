@@ -12,6 +12,9 @@ namespace qev {
 // text begins with; an empty or non-numeric text counts as 0.
 std::optional<QSize> MapSizeFromFields(QStringView widthText, QStringView heightText);
 
+// True for a map size in cells that a map may have (3 to 32 columns, 3 to 24 rows).
+bool MapSizeInRange(QSize cells);
+
 // The caption of the size label for a canvas of that outer size: " ( 386 x 322 )".
 QString SizeLabelText(QSize outer);
 

@@ -1,6 +1,5 @@
 #include "files/FilePanelModel.h"
 
-#include "canvas/CellGeometry.h"
 #include "canvas/MapCanvas.h"
 #include "files/MapFileName.h"
 #include "platform/FileTests.h"
@@ -17,19 +16,19 @@ const QString OpenTitle = QStringLiteral("開く");
 
 FilePanelModel::FilePanelModel(Context context) : m_context(std::move(context)) {}
 
-void FilePanelModel::SetTextAlb(const QString& text)
+void FilePanelModel::SetName(const QString& text)
 {
-    if (text == m_textAlb)
+    if (text == m_name)
         return;
-    m_textAlb = text;
-    emit TextAlbChanged();
+    m_name = text;
+    emit NameChanged();
 }
 
 void FilePanelModel::RefreshFileList()
 {
     // What a save killed part-way left is hidden from the list and goes here.
     RemoveWriteLeftovers(m_context.dataFolder);
-    m_fileAlb = ListNormalFiles(m_context.dataFolder);
+    m_fileNames = ListNormalFiles(m_context.dataFolder);
     emit FileListChanged();
 }
 
@@ -49,13 +48,13 @@ void FilePanelModel::Show(Mode mode)
     emit CaptionsChanged();
     RefreshFileList();
     m_context.setShown(true);
-    emit FocusTextAlbRequested();
+    emit FocusNameRequested();
 }
 
 void FilePanelModel::PickFile(const QString& name)
 {
-    SetTextAlb(name);
-    emit FocusTextAlbRequested();
+    SetName(name);
+    emit FocusNameRequested();
 }
 
 void FilePanelModel::ChooseFile(const QString& name)
@@ -77,7 +76,7 @@ void FilePanelModel::Open()
 
 void FilePanelModel::RunAndClose(void (FilePanelModel::*fileAction)())
 {
-    if (m_textAlb.isEmpty())
+    if (m_name.isEmpty())
         return;
     (this->*fileAction)();
     // Whatever came of it (a refused overwrite, a missing file), the panel closes.
@@ -90,8 +89,8 @@ void FilePanelModel::SaveMapFile()
 {
     if (!m_context.isShown())
         return;
-    SetTextAlb(CleanMapFileName(m_textAlb));
-    const QString name = m_textAlb;
+    SetName(CleanMapFileName(m_name));
+    const QString name = m_name;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path) {
         Warn(m_context.dialogs,
@@ -137,7 +136,7 @@ void FilePanelModel::LoadMapFile()
 {
     if (!m_context.isShown())
         return;
-    const std::optional<QString> path = FileInFolder(m_context.dataFolder, m_textAlb);
+    const std::optional<QString> path = FileInFolder(m_context.dataFolder, m_name);
     if (!path || !NormalFileExists(*path)) {
         Warn(m_context.dialogs, QStringLiteral("ファイルがありません"), OpenTitle);
         return;
@@ -148,22 +147,12 @@ void FilePanelModel::LoadMapFile()
         Warn(m_context.dialogs, loaded.error, OpenTitle);
         return;
     }
-    MapCanvas& canvas = m_context.canvas;
-    // Emptied fields hold no valid size, so the size rule leaves the canvas alone until both
-    // are written again.
-    canvas.SetSizeText(0, {});
-    canvas.SetSizeText(1, {});
-    canvas.LoadMap(loaded.picture);
-    // Whole cells of the outer size: a picture that is no whole number of cells shows its
-    // top-left part; a size out of range leaves the canvas at the picture's size.
-    const QSize outer = canvas.Picture1().OuterSize();
-    canvas.SetSizeText(0, QString::number(outer.width() / CellSize));
-    canvas.SetSizeText(1, QString::number(outer.height() / CellSize));
+    m_context.canvas.OpenMap(loaded.picture);
 }
 
 void FilePanelModel::Delete()
 {
-    const QString name = m_textAlb;
+    const QString name = m_name;
     const std::optional<QString> path = FileInFolder(m_context.dataFolder, name);
     if (!path || !NormalFileExists(*path))
         return;

@@ -45,11 +45,11 @@ public:
     // by the mode.
     QString TitleCaption() const;
     QString ActionCaption() const;
-    // The text of the name field; the field hands every edit back through SetTextAlb.
-    QString TextAlb() const { return m_textAlb; }
-    void SetTextAlb(const QString& text);
+    // The text of the name field; the field hands every edit back through SetName.
+    QString Name() const { return m_name; }
+    void SetName(const QString& text);
     // The names the file list `FileAlb` shows: the normal files of the data folder.
-    const QStringList& FileAlb() const { return m_fileAlb; }
+    const QStringList& FileNames() const { return m_fileNames; }
     // Reads the data folder again.
     void RefreshFileList();
 
@@ -73,16 +73,16 @@ public:
     // Saves the map image under the cleaned name, asking before it replaces a file. A failed
     // write is told and changes nothing. Only while the panel is shown.
     void SaveMapFile();
-    // Opens the named picture into the canvas and sets the size fields from its size. A missing
+    // Opens the named picture into the canvas, which takes its size in cells. A missing
     // or unreadable file is told and changes nothing. Only while the panel is shown.
     void LoadMapFile();
 
 signals:
     void CaptionsChanged();
-    void TextAlbChanged();
+    void NameChanged();
     void FileListChanged();
     // The name field should take the focus (which selects its text).
-    void FocusTextAlbRequested();
+    void FocusNameRequested();
     void FocusCanvasRequested();
 
 private:
@@ -92,8 +92,8 @@ private:
 
     Context m_context;
     Mode m_mode = Mode::Open;
-    QString m_textAlb;
-    QStringList m_fileAlb;
+    QString m_name;
+    QStringList m_fileNames;
 };
 
 } // namespace qev

@@ -1,13 +1,45 @@
 #include "link/HandOff.h"
 
+#include "canvas/MapCanvas.h"
 #include "link/KeyCommand.h"
 #include "link/ProgramFamily.h"
+#include "platform/FileTests.h"
 #include "platform/KeyChannel.h"
 #include "platform/Messages.h"
 #include "platform/PictureFile.h"
 #include "platform/WindowActivator.h"
 
 namespace qev {
+
+namespace {
+
+// The files of the hand-off, in the settings folder.
+const QString HandOffFile = QStringLiteral("/vapp5m.sys");
+const QString TorkaFile = QStringLiteral("/torka.sys");
+const QString PastedFile = QStringLiteral("/mmap.sys");
+
+// Paints the pasted picture at the cursor through the scratch picture; false (told) when it
+// cannot be read.
+bool PaintPastedPicture(MapCanvas& canvas, Surface& map, const QString& settingsFolder,
+                        Dialogs& dialogs)
+{
+    // A picture that is missing or cannot be read leaves nothing to paste: the user is told
+    // why; the snapshot stays taken.
+    const LoadedPicture loaded = LoadPictureFile(settingsFolder + PastedFile);
+    if (!loaded.Ok()) {
+        Warn(dialogs, loaded.error, family::Caption);
+        return false;
+    }
+    Surface& scratch = canvas.Picture2();
+    scratch.SetPicture(loaded.picture);
+    const QRect picture(QPoint(0, 0), scratch.Size());
+    map.PaintAt(scratch.Pixels(), QRect(canvas.CursorPos(), picture.size()), picture);
+    // Painted: the picture's memory goes before the question is asked.
+    scratch.Release();
+    return true;
+}
+
+} // namespace
 
 void SendKeyCommand(KeyChannel& channel, const QString& title, const QString& text)
 {
@@ -19,11 +51,10 @@ void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode
 {
     // Each file is written under a temporary name and renamed, so a sibling never reads half
     // a picture.
-    FileWriteResult written = SavePictureFile(map, settingsFolder + QStringLiteral("/vapp5m.sys"));
+    FileWriteResult written = SavePictureFile(map, settingsFolder + HandOffFile);
     if (torkaMode) {
         activator.Activate(family::TorkaCaption);
-        const FileWriteResult torka =
-            SavePictureFile(map, settingsFolder + QStringLiteral("/torka.sys"));
+        const FileWriteResult torka = SavePictureFile(map, settingsFolder + TorkaFile);
         if (written.Ok())
             written = torka;
     }
@@ -36,6 +67,19 @@ void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode
          QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\n") +
              WriteFailureText(written, settingsFolder),
          QStringLiteral("♪ソルテア"), MessageIcon::Error);
+}
+
+void PasteHandedPicture(MapCanvas& canvas, const QString& settingsFolder, Dialogs& dialogs)
+{
+    // The snapshot is taken even when there turns out to be nothing to paste.
+    MapEdit paste = canvas.BeginEdit();
+    if (!NormalFileExists(settingsFolder + HandOffFile))
+        return;
+    if (!PaintPastedPicture(canvas, paste.Map(), settingsFolder, dialogs))
+        return;
+
+    if (!Ask(dialogs, QStringLiteral("よろしいですか？"), family::Caption))
+        canvas.RestoreUndoSnapshot();
 }
 
 } // namespace qev

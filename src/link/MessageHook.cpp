@@ -12,7 +12,7 @@ const QString EmptyMailbox = QStringLiteral("SEND");
 
 MessageHook::MessageHook(KeyChannel& channel, Dialogs& dialogs, KeyHandler keyHandler)
     : m_channel(channel), m_dialogs(dialogs), m_keyHandler(std::move(keyHandler)),
-      m_labelSend(EmptyMailbox)
+      m_mailbox(EmptyMailbox)
 {}
 
 bool MessageHook::HookWindow(const QString& title)
@@ -24,11 +24,11 @@ bool MessageHook::HookWindow(const QString& title)
 
 void MessageHook::Receive(const QString& text)
 {
-    if (text == m_labelSend)
+    if (text == m_mailbox)
         return;
-    m_labelSend = text;
+    m_mailbox = text;
     Dispatch(text);
-    m_labelSend = EmptyMailbox;
+    m_mailbox = EmptyMailbox;
 }
 
 void MessageHook::Dispatch(const QString& text)

@@ -26,7 +26,7 @@ public:
     void UnhookWindow();
 
     // The mailbox: the text of the command being carried out, "SEND" between commands.
-    const QString& LabelSEND() const { return m_labelSend; }
+    const QString& Mailbox() const { return m_mailbox; }
 
 private:
     // Puts a received text into the mailbox, carries it out and empties the mailbox again.
@@ -40,7 +40,7 @@ private:
     KeyChannel& m_channel;
     Dialogs& m_dialogs;
     KeyHandler m_keyHandler;
-    QString m_labelSend;
+    QString m_mailbox;
     bool m_hooked = false;
 };
 

@@ -6,8 +6,6 @@
 #include "platform/Launcher.h"
 #include "platform/Messages.h"
 
-#include <QDir>
-
 namespace qev {
 
 namespace {
@@ -60,11 +58,11 @@ void Siblings::StartIconSibling()
 
 void Siblings::StartSibling(const QString& executable, const QString& siblingName)
 {
-    // Bare names refer to the program folder from here on, as they do for the siblings.
-    QDir::setCurrent(m_context.programFolder);
     const QString path = m_context.programFolder + u'/' + executable;
     if (NormalFileExists(path)) {
-        // How the sibling ends is its own business; only a start that failed is told.
+        // The sibling runs in the program folder, where its bare file names lead; the editor's
+        // own working folder stays as it is. How the sibling ends is its own business; only a
+        // start that failed is told.
         m_context.launcher.StartProgram(
             path, {SiblingArgument}, m_context.programFolder,
             [this, siblingName, path](const LaunchProblem& problem) {

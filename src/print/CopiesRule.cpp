@@ -3,7 +3,6 @@
 #include "base/NumericValue.h"
 #include "base/Rounding.h"
 #include "base/TextWidth.h"
-#include "base/WindowsKeys.h"
 
 namespace qev {
 
@@ -19,23 +18,21 @@ QString WithinRange(double value)
     return QString::number(value, 'g', 15);
 }
 
-double ValueOf(const QString& text)
+double Delta(CopiesStep step)
 {
-    return FieldValue(text);
+    return step == CopiesStep::Up ? 1 : -1;
 }
 
 } // namespace
 
-QString CopiesAfterKey(const QString& text, int keyCode)
+QString StepWholeCopies(const QString& text, CopiesStep step)
 {
-    if (keyCode != keys::Up && keyCode != keys::Down)
-        return text;
-    return WithinRange(RoundHalfEven(ValueOf(text)) + (keyCode == keys::Up ? 1 : -1));
+    return WithinRange(RoundHalfEven(FieldValue(text)) + Delta(step));
 }
 
-QString CopiesAfterButton(const QString& text, int index)
+QString StepCopies(const QString& text, CopiesStep step)
 {
-    return WithinRange(ValueOf(text) + (index == 0 ? 1 : -1));
+    return WithinRange(FieldValue(text) + Delta(step));
 }
 
 QString CopiesAtClose(const QString& text)
@@ -51,7 +48,7 @@ QString CopiesAtClose(const QString& text)
 
 int CopiesToPrint(const QString& text)
 {
-    const double value = RoundHalfEven(ValueOf(text));
+    const double value = RoundHalfEven(FieldValue(text));
     if (!(value >= 1))
         return 1;
     return value > MaxCopies ? MaxCopies : int(value);

@@ -11,16 +11,20 @@ namespace qev {
 
 inline constexpr int MaxCopies = 999;
 
-// The field after a key press, before the key itself acts. The Up arrow (key code 38) adds 1
-// to the field's whole-number value (half to even; no number counts as 0) and the Down arrow
-// (40) takes 1 away, within 1..MaxCopies. Every other key leaves the field as it is, so that
-// what is being typed (a sign, a digit from an input method) is not turned into another number
-// before its next character lands; the dialog tidies the field when it closes.
-QString CopiesAfterKey(const QString& text, int keyCode);
+// One copy more or one fewer.
+enum class CopiesStep
+{
+    Up,
+    Down
+};
 
-// The field after "▲" (index 0: plus 1) or "▼" (index 1: minus 1); a fraction stays
-// ("2.5" gives "3.5"). The result is brought within 1..MaxCopies.
-QString CopiesAfterButton(const QString& text, int index);
+// The field after a whole step (the arrow keys): its value rounded to a whole number (half to
+// even; no number counts as 0), then one more or one fewer, within 1..MaxCopies.
+QString StepWholeCopies(const QString& text, CopiesStep step);
+
+// The field after a plain step ("▲", "▼"): one more or one fewer, a fraction kept ("2.5" gives
+// "3.5"), brought within 1..MaxCopies.
+QString StepCopies(const QString& text, CopiesStep step);
 
 // The field as the dialog leaves it: full-width characters narrowed (so digits typed through an
 // input method count), then a value below 1 becomes "1" and one above MaxCopies "999".

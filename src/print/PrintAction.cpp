@@ -1,10 +1,10 @@
 #include "print/PrintAction.h"
 
-#include "base/NumericValue.h"
 #include "canvas/MapCanvas.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterPort.h"
 #include "print/PrintMap.h"
+#include "print/PrintOffsets.h"
 #include "print/PrintProblem.h"
 
 namespace qev {
@@ -43,8 +43,8 @@ void PrintAction::Run()
     // sent to the printer that was current before.
     const PrintResult result =
         chosen == m_context.printer.CurrentPrinter()
-            ? PrintMap(m_context.printer, m_context.canvas.Picture1(), m_context.offsets,
-                       m_dialog->CopiesText(), m_context.documentName)
+            ? PrintMap(m_context.printer, m_context.canvas.Picture1(),
+                       m_context.offsets.TopLeftMm(), m_dialog->Copies(), m_context.documentName)
             : PrintResult{PrintOutcome::PrinterGone, {}};
     if (const std::optional<MessageRequest> message = PrintProblemMessage(result, chosen))
         m_context.dialogs.MessageBox(*message);

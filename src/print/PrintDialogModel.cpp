@@ -2,7 +2,6 @@
 
 #include "platform/Messages.h"
 #include "platform/PrinterPort.h"
-#include "print/CopiesRule.h"
 #include "print/PrintProblem.h"
 
 #include <QFileInfo>
@@ -60,14 +59,19 @@ void PrintDialogModel::OpenProperties()
         m_context.printer.ShowPrinterSetup(name);
 }
 
-void PrintDialogModel::KeyDown(int keyCode)
+int PrintDialogModel::Copies() const
 {
-    SetCopiesText(CopiesAfterKey(m_copies, keyCode));
+    return CopiesToPrint(m_copies);
 }
 
-void PrintDialogModel::ClickCommandC(int index)
+void PrintDialogModel::StepWholeCopies(CopiesStep step)
 {
-    SetCopiesText(CopiesAfterButton(m_copies, index));
+    SetCopiesText(qev::StepWholeCopies(m_copies, step));
+}
+
+void PrintDialogModel::StepCopies(CopiesStep step)
+{
+    SetCopiesText(qev::StepCopies(m_copies, step));
 }
 
 void PrintDialogModel::Close(PrintChoice choice)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/CopiesRule.h"
 #include "print/RememberedPrinter.h"
 
 #include <QObject>
@@ -54,14 +55,16 @@ public:
     // Opens the set-up dialog of the selected printer; without any printer, says so.
     void OpenProperties();
 
+    // The copies field as it reads, which the rules rewrite (a step, the tidying at close).
     QString CopiesText() const { return m_copies; }
     // The copies field as the user has typed it.
     void SetCopiesText(const QString& text);
-    // A key pressed in the copies field (a key code; see WindowsKeys.h), before the key acts:
-    // the arrows Up and Down step the count.
-    void KeyDown(int keyCode);
-    // "▲" (0) or "▼" (1).
-    void ClickCommandC(int index);
+    // The number of pages a job prints: the field's value rounded, within 1..MaxCopies.
+    int Copies() const;
+    // One copy more or fewer, the count first rounded to a whole number (the arrow keys).
+    void StepWholeCopies(CopiesStep step);
+    // One copy more or fewer, a fraction kept ("▲", "▼").
+    void StepCopies(CopiesStep step);
 
     // Ends a showing with the user's choice: records it, tidies the copies field and makes the
     // selected printer the current printer (for cancel too), then asks the window to hide.

@@ -1,40 +1,27 @@
 #include "print/PrintMap.h"
 
-#include "base/NumericValue.h"
 #include "base/Surface.h"
 #include "platform/PrinterPort.h"
-#include "print/CopiesRule.h"
-#include "print/PrintOffsets.h"
 #include "print/PrintOrientation.h"
 
 #include <QRectF>
 
-#include <algorithm>
 #include <cmath>
 
 namespace qev {
 
 namespace {
 
-// An offset beyond any paper only pushes the map off the page; keeping it finite (a kilometre)
-// keeps the drawing arithmetic finite too.
-constexpr double MaxOffsetMm = 1000000;
-
 // A pixel of the picture at its natural size, 96 to the inch.
 constexpr double MmPerPixel = 25.4 / 96;
-
-double OffsetMm(const QString& text)
-{
-    return std::clamp(FieldValue(text), -MaxOffsetMm, MaxOffsetMm);
-}
 
 QString Millimetres(double value)
 {
     return QString::number(value, 'g', 10) + QStringLiteral(" mm");
 }
 
-// The offsets as they were read, which may differ from what the user meant to type, and the
-// printable area they have to fit.
+// The offsets as they were read from the fields, which may differ from what the user meant to type,
+// and the printable area they have to fit.
 QString OffPaperReason(QPointF topLeftMm, QSizeF paper)
 {
     return QStringLiteral("いまの印刷位置：上へ(-)下へ(+) %1、左へ(-)右へ(+) %2\n"
@@ -46,14 +33,14 @@ QString OffPaperReason(QPointF topLeftMm, QSizeF paper)
 
 } // namespace
 
-PrintResult PrintMap(PrinterPort& printer, const Surface& picture1, const PrintOffsets& offsets,
-                     const QString& copiesText, const QString& documentName)
+PrintResult PrintMap(PrinterPort& printer, const Surface& picture1, QPointF topLeftMm, int copies,
+                     const QString& documentName)
 {
     printer.SetOrientation(OrientationFor(picture1.OuterSize(), printer.PrintableSizeMm().width()));
     PrintJob job;
     job.picture = picture1.TakeImage();
-    job.topLeftMm = QPointF(OffsetMm(offsets.Text(1)), OffsetMm(offsets.Text(0)));
-    job.pages = CopiesToPrint(copiesText);
+    job.topLeftMm = topLeftMm;
+    job.pages = copies;
     job.documentName = documentName;
     const QSizeF paper = printer.PrintableSizeMm();
     const QRectF mapMm(job.topLeftMm, QSizeF(job.picture.size()) * MmPerPixel);

@@ -1,14 +1,25 @@
 #include "print/PrintOffsets.h"
 
+#include "base/NumericValue.h"
+
+#include <algorithm>
+
 namespace qev {
 
-void PrintOffsets::SetText(int index, const QString& text)
+namespace {
+
+// Keeping an offset finite keeps the drawing arithmetic finite too.
+constexpr double MaxOffsetMm = 1000000;
+
+} // namespace
+
+void PrintOffsets::SetOffsetText(OffsetAxis axis, QStringView text)
 {
-    QString& field = m_texts.at(std::size_t(index));
-    if (field == text)
-        return;
-    field = text;
-    emit TextChanged(index);
+    const double mm = std::clamp(FieldValue(text), -MaxOffsetMm, MaxOffsetMm);
+    if (axis == OffsetAxis::Down)
+        m_topLeftMm.setY(mm);
+    else
+        m_topLeftMm.setX(mm);
 }
 
 } // namespace qev

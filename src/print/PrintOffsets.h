@@ -1,28 +1,32 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-
-#include <array>
+#include <QPointF>
+#include <QStringView>
 
 namespace qev {
 
-// The print offsets of the settings panel, as typed: `TextIchi(0)` moves the printed map down
-// (up for negative values) and `TextIchi(1)` right (left), in millimetres. Both start as "0"
-// and are kept for the run only.
-class PrintOffsets : public QObject
+// The two directions a printed map can be moved in.
+enum class OffsetAxis
 {
-    Q_OBJECT
+    Down,  // up for negative values
+    Across // right; left for negative values
+};
 
+// Where the printed map's top-left corner lies on the printable area, in millimetres, as the
+// user set it in the settings panel. Both offsets start at 0 and are kept for the run only.
+class PrintOffsets
+{
 public:
-    QString Text(int index) const { return m_texts.at(std::size_t(index)); }
-    void SetText(int index, const QString& text);
+    // The offset of `axis` as the user typed it: read by the numeric-field rule (full-width
+    // characters count, text without a number is 0) and kept within a kilometre either way, so
+    // that an offset beyond any paper only pushes the map off the page.
+    void SetOffsetText(OffsetAxis axis, QStringView text);
 
-signals:
-    void TextChanged(int index);
+    // x across, y down.
+    QPointF TopLeftMm() const { return m_topLeftMm; }
 
 private:
-    std::array<QString, 2> m_texts{QStringLiteral("0"), QStringLiteral("0")};
+    QPointF m_topLeftMm;
 };
 
 } // namespace qev

@@ -1,6 +1,6 @@
 #include "print/RememberedPrinter.h"
 
-#include "base/FirstField.h"
+#include "platform/FileHead.h"
 #include "platform/FileReplace.h"
 #include "platform/FileTests.h"
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int PreviewSide = 64;
 constexpr int ResultSide = 32;
 
-// The band of each side on the preview, corners included: x1, y1, x2, y2.
+// The band of each side on the preview (by FillSide), corners included: x1, y1, x2, y2.
 constexpr std::array<std::array<int, 4>, 4> Bands{{
     {0, 0, 63, 3},   // top
     {60, 0, 63, 63}, // right
@@ -30,11 +30,11 @@ FillCellState::FillCellState(Surface& scratch, Dialogs& dialogs)
 void FillCellState::DrawFillPreview()
 {
     m_preview.ClearSurface();
-    m_preview.FillBox(0, 0, PreviewSide - 1, PreviewSide - 1, BackColour(Background));
-    for (int side = Top; side <= Left; ++side) {
-        if (Check1(side)) {
+    m_preview.FillBox(0, 0, PreviewSide - 1, PreviewSide - 1, ColourOf(FillColour::Background));
+    for (const FillSide side : FillSides) {
+        if (HasBorder(side)) {
             const auto& band = Bands.at(std::size_t(side));
-            m_preview.FillBox(band[0], band[1], band[2], band[3], BackColour(Border));
+            m_preview.FillBox(band[0], band[1], band[2], band[3], ColourOf(FillColour::Border));
         }
     }
     m_result.PaintAt(m_preview.TakeImage(), QRect(0, 0, ResultSide, ResultSide),
@@ -42,18 +42,18 @@ void FillCellState::DrawFillPreview()
     emit Changed();
 }
 
-void FillCellState::SetCheck1(int side, bool on)
+void FillCellState::SetBorder(FillSide side, bool on)
 {
     m_choice.borders.at(std::size_t(side)) = on;
     DrawFillPreview();
 }
 
-void FillCellState::ChooseColour(int button)
+void FillCellState::ChooseColour(FillColour which)
 {
     const std::optional<Colour> chosen = m_dialogs.ChooseColour();
     if (!chosen)
         return;
-    m_choice.colours.at(std::size_t(button)) = *chosen;
+    m_choice.colours.at(std::size_t(which)) = *chosen;
     DrawFillPreview();
 }
 

@@ -14,12 +14,33 @@ namespace qev {
 
 class Dialogs;
 
-// What the fill-cell dialog was left with: the background and border colours and the four
-// border toggles (top, right, bottom, left).
+// The sides of a cell that can get a border, in this order.
+enum class FillSide
+{
+    Top,
+    Right,
+    Bottom,
+    Left
+};
+inline constexpr std::array<FillSide, 4> FillSides{FillSide::Top, FillSide::Right, FillSide::Bottom,
+                                                   FillSide::Left};
+
+// The two colours of a filled cell.
+enum class FillColour
+{
+    Background,
+    Border
+};
+
+// What the fill-cell dialog was left with: the background and border colours (by FillColour)
+// and the four border toggles (by FillSide).
 struct FillChoice
 {
     std::array<Colour, 2> colours{Colour(0x0000FF), Colour(0x808080)};
     std::array<bool, 4> borders{};
+
+    Colour ColourOf(FillColour which) const { return colours.at(std::size_t(which)); }
+    bool HasBorder(FillSide side) const { return borders.at(std::size_t(side)); }
 };
 
 // How the fill-cell dialog last closed: not yet, by OK, or by Cancel or a close request.
@@ -31,9 +52,8 @@ enum class FillAnswer
 };
 
 // What the fill-cell dialog `Form3` holds for the life of the program: the background colour
-// (`Command1(0)`, red at first) and the border colour (`Command1(1)`, grey), the four border
-// toggles `Check1(0..3)` (top, right, bottom, left; off), the 64 x 64 preview `Picture1`, the
-// 32 x 32 result `Picture3` that OK paints, and how the dialog last closed. The window shows
+// (red at first) and the border colour (grey), the four border toggles (off), the 64 x 64
+// preview, the 32 x 32 result that OK paints, and how the dialog last closed. The window shows
 // this state and hands every click here; colours and toggles stay from one use to the next, also
 // after Cancel.
 class FillCellState : public QObject
@@ -41,37 +61,25 @@ class FillCellState : public QObject
     Q_OBJECT
 
 public:
-    enum Side
-    {
-        Top = 0,
-        Right = 1,
-        Bottom = 2,
-        Left = 3
-    };
-    enum ColourButton
-    {
-        Background = 0,
-        Border = 1
-    };
     // `scratch` is the main window's scratch picture, which OK fills with the result; the
     // colour dialog comes from `dialogs`. Draws the preview at once.
     FillCellState(Surface& scratch, Dialogs& dialogs);
 
     const FillChoice& Choice() const { return m_choice; }
-    Colour BackColour(int button) const { return m_choice.colours.at(std::size_t(button)); }
-    bool Check1(int side) const { return m_choice.borders.at(std::size_t(side)); }
-    const Surface& Picture1() const { return m_preview; }
-    const Surface& Picture3() const { return m_result; }
+    Colour ColourOf(FillColour which) const { return m_choice.ColourOf(which); }
+    bool HasBorder(FillSide side) const { return m_choice.HasBorder(side); }
+    const Surface& Preview() const { return m_preview; }
+    const Surface& Result() const { return m_result; }
     FillAnswer LastAnswer() const { return m_answer; }
 
     // Redraws the preview (background, then the 4-pixel band of each side that is on) and the
     // result, the preview halved: exact, since the preview is made of whole 2 x 2 blocks.
     void DrawFillPreview();
-    // Toggle `side` was clicked and is now `on`.
-    void SetCheck1(int side, bool on);
-    // Colour button `button` was clicked: opens the shared colour dialog (which starts from
-    // the colour last chosen in it); a cancelled dialog changes nothing.
-    void ChooseColour(int button);
+    // The border of `side` is turned on or off.
+    void SetBorder(FillSide side, bool on);
+    // Asks for colour `which` in the shared colour dialog (which starts from the colour last
+    // chosen in it); a cancelled dialog changes nothing.
+    void ChooseColour(FillColour which);
     // OK: the scratch picture becomes the result.
     void Ok();
     // Cancel or a close request: nothing but the answer changes.

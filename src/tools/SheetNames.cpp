@@ -1,6 +1,7 @@
 #include "tools/SheetNames.h"
 
 #include "base/TextLines.h"
+#include "platform/FileHead.h"
 
 #include <algorithm>
 
@@ -27,7 +28,8 @@ SheetNames::SheetNames(const QStringList& lines)
 
 SheetNames SheetNames::ForSheet(const QString& sheetPath)
 {
-    return SheetNames(ReadTextLines(NamesFileOf(sheetPath), MaxNamesFileBytes));
+    const std::optional<QByteArray> bytes = ReadFileHead(NamesFileOf(sheetPath), MaxNamesFileBytes);
+    return SheetNames(bytes ? TextLinesOf(*bytes) : QStringList());
 }
 
 QString SheetNames::Name(int index) const

@@ -88,12 +88,11 @@ private slots:
         QCOMPARE(e.StampFonts().Entries(),
                  QStringList({"alpha", "IPAGothic", "Zeta", "ＭＳ ゴシック"}));
         QCOMPARE(e.StampFonts().Name(), QStringLiteral("ＭＳ ゴシック"));
-        // The map: 12 x 10 cells from the size fields, the cursor at the top-left cell.
-        QCOMPARE(e.Canvas().SizeText(0), QStringLiteral("12"));
-        QCOMPARE(e.Canvas().SizeText(1), QStringLiteral("10"));
+        // The map: 12 x 10 cells, the cursor at the top-left cell.
+        QCOMPARE(e.Canvas().SizeCells(), QSize(12, 10));
         QCOMPARE(e.Canvas().Picture1().Size(), QSize(384, 320));
         QCOMPARE(e.Canvas().GridLines().size(), 31 + 23);
-        QCOMPARE(e.Offsets().Text(0), QStringLiteral("0"));
+        QCOMPARE(e.Offsets().TopLeftMm(), QPointF(0, 0));
         QVERIFY(!e.PanelState().AnyOpen());
         QCOMPARE(f.fakes.dialogs.Count(), 0);
     }

@@ -191,11 +191,10 @@ private slots:
             SavePictureFile(Filled({96, 64}, Qt::green),
                             f.folders.Home() + QStringLiteral("/地図_Data/green.bmp"));
             f.editor->Files().Show(FilePanelModel::Mode::Open);
-            f.editor->Files().SetTextAlb(QStringLiteral("green.bmp"));
+            f.editor->Files().SetName(QStringLiteral("green.bmp"));
             f.editor->Files().Open();
         });
-        QTest::newRow("size change")
-            << Step([](Fixture& f) { f.Canvas().SetSizeText(0, QStringLiteral("14")); });
+        QTest::newRow("size change") << Step([](Fixture& f) { f.Canvas().Resize({14, 10}); });
         QTest::newRow("undo") << Step([](Fixture& f) { f.Canvas().RestoreUndoSnapshot(); });
     }
     void OperationsThatAreNoEditKeepTheSnapshot()

@@ -6,6 +6,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
 #include "files/FilePanelModel.h"
+#include "link/HandOff.h"
 #include "platform/PictureFile.h"
 #include "support/FakeDialogs.h"
 #include "support/PictureCorpus.h"
@@ -43,8 +44,7 @@ struct Editing
         QDir().mkpath(data);
         QDir().mkpath(settings);
         canvas.Viewport().SetViewportSize({549, 484});
-        canvas.SetSizeText(0, QStringLiteral("12"));
-        canvas.SetSizeText(1, QStringLiteral("10"));
+        canvas.Resize({12, 10});
         canvas.SetCursorPos(Cursor);
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }
@@ -60,7 +60,8 @@ struct Editing
                           [this](bool shown) { panelShown = shown; }}};
     PictureFolder pictureFolder{settings, {}};
     ImageImport import{{canvas, dialogs, Caption, pictureFolder}};
-    KeyHandler keys{{canvas, tiles, dialogs, settings, Caption, [] { return false; }}};
+    KeyHandler keys{{canvas, tiles, [this] { PasteHandedPicture(canvas, settings, dialogs); },
+                     [] { return false; }}};
 };
 
 // The first pixel of `picture` that differs from `reference` (laid at `at`) by more than the
@@ -163,7 +164,7 @@ private slots:
         {
             Editing e;
             QVERIFY(QFile::copy(path, e.data + QStringLiteral("/地図")));
-            e.files.SetTextAlb(QStringLiteral("地図"));
+            e.files.SetName(QStringLiteral("地図"));
             e.files.LoadMapFile();
             QCOMPARE(e.dialogs.Count(), 0);
             const QString opened = Difference(e.Map(), {}, expected, tolerance);

@@ -1,10 +1,8 @@
 #include "base/FirstField.h"
-#include "support/TestFiles.h"
 
 #include <QTest>
 
 using namespace qev;
-using namespace qev::test;
 
 class TestFirstField : public QObject
 {
@@ -25,13 +23,14 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << "";
         QTest::newRow("binary") << QByteArray("\x01\x02\x00/x", 5) << "";
         QTest::newRow("invalid utf-8") << QByteArray("/d\xff\xfe/") << "";
+        QTest::newRow("only the first 4096 bytes count")
+            << QByteArray(4095, 'a') + "bc" << QString(4095, u'a') + u'b';
     }
     void FirstField()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, field);
-        TestFolders folders;
-        QCOMPARE(ReadFirstField(folders.Write(QStringLiteral("field.txt"), content)), field);
+        QCOMPARE(FirstFieldOf(content), field);
     }
 };
 

@@ -1,8 +1,6 @@
 #include "canvas/KeyHandler.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/TileStepper.h"
-#include "platform/PictureFile.h"
-#include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 
 #include <QTest>
@@ -28,18 +26,15 @@ struct Fixture
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
     }
     QRgb Pixel(int x, int y) const { return canvas.Picture1().TakeImage().pixel(x, y); }
 
-    TestFolders folders;
-    QString settings = folders.Settings();
     MapCanvas canvas;
     RecordingTiles tiles;
-    FakeDialogs dialogs;
+    int pastes = 0;
     bool panelOpen = false;
-    KeyHandler keys{{canvas, tiles, dialogs, settings, QStringLiteral("Caption"),
-                     [this] { return panelOpen; }}};
+    KeyHandler keys{{canvas, tiles, [this] { ++pastes; }, [this] { return panelOpen; }}};
 };
 
 } // namespace
@@ -89,7 +84,7 @@ private slots:
         f.keys.HandleKey(code, shift);
         QCOMPARE(f.canvas.CursorPos(), to);
         QCOMPARE(f.tiles.calls, tileCall.isEmpty() ? QStringList() : QStringList{tileCall});
-        QCOMPARE(f.dialogs.Count(), 0);
+        QCOMPARE(f.pastes, 0);
     }
 
     void ArrowsReachEveryCellAndNeverLeaveTheMap()
@@ -110,7 +105,6 @@ private slots:
         Fixture f;
         f.panelOpen = true;
         f.canvas.SetCursorPos({64, 64});
-        f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
         for (const auto& [code, shift] : {std::pair{37, 0},
                                           {38, 0},
                                           {39, 0},
@@ -126,7 +120,7 @@ private slots:
         QCOMPARE(f.canvas.CursorPos(), QPoint(64, 64));
         QVERIFY(f.tiles.calls.isEmpty());
         QVERIFY(f.canvas.PictureUndo().IsEmpty());
-        QCOMPARE(f.dialogs.Count(), 0);
+        QCOMPARE(f.pastes, 0);
     }
 
     void DeleteClearsTheCellWithUndo()
@@ -149,94 +143,23 @@ private slots:
         QCOMPARE(f.Pixel(40, 70), qRgb(255, 255, 255));
     }
 
-    void PasteNeedsTheMarkerFileButAlwaysTakesTheSnapshot()
-    {
-        Fixture f;
-        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31,
-                                           colours::Red); // a change undo could take back
-        SavePictureFile(Filled({32, 32}, Qt::blue), f.settings + QStringLiteral("/mmap.sys"));
-        f.keys.HandleKey(123, 1);
-        QCOMPARE(f.Pixel(0, 0), qRgb(255, 0, 0)); // nothing pasted
-        QCOMPARE(f.dialogs.Count(), 0);
-        f.canvas.RestoreUndoSnapshot();
-        QCOMPARE(f.Pixel(0, 0), qRgb(255, 0, 0)); // the snapshot was replaced
-    }
-
     void PasteOnlyWithShiftAlone_data()
     {
         QTest::addColumn<int>("shift");
-        QTest::newRow("Ctrl") << 2;
-        QTest::newRow("Shift+Ctrl") << 3;
-        QTest::newRow("Shift+Alt") << 5;
+        QTest::addColumn<int>("pastes");
+        QTest::newRow("Shift") << 1 << 1;
+        QTest::newRow("Ctrl") << 2 << 0;
+        QTest::newRow("Shift+Ctrl") << 3 << 0;
+        QTest::newRow("Shift+Alt") << 5 << 0;
     }
     void PasteOnlyWithShiftAlone()
     {
         QFETCH(int, shift);
+        QFETCH(int, pastes);
         Fixture f;
-        f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
-        SavePictureFile(Filled({32, 32}, Qt::blue), f.settings + QStringLiteral("/mmap.sys"));
         f.keys.HandleKey(123, shift);
-        QCOMPARE(f.Pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(f.pastes, pastes);
         QVERIFY(f.canvas.PictureUndo().IsEmpty());
-    }
-
-    void PasteAsksAndNoTakesItBack()
-    {
-        Fixture f;
-        f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
-        const QImage picture = Patterned({80, 40}, 4); // wider than a cell
-        SavePictureFile(picture, f.settings + QStringLiteral("/mmap.sys"));
-        f.canvas.SetCursorPos({320, 288}); // near the bottom-right corner: the edge clips it
-        const QImage before = f.canvas.Picture1().TakeImage();
-
-        f.dialogs.QueueAnswer(AnswerYes);
-        f.keys.HandleKey(123, 1);
-        QCOMPARE(f.Pixel(320, 288), picture.pixel(0, 0));
-        QCOMPARE(f.Pixel(383, 319), picture.pixel(63, 31));
-        // Painted: the scratch picture has let the picture go before the question.
-        QVERIFY(f.canvas.Picture2().IsEmpty());
-        const MessageRequest& asked = f.dialogs.LastMessage();
-        QCOMPARE(asked.text, QStringLiteral("よろしいですか？"));
-        QCOMPARE(asked.title, QStringLiteral("Caption"));
-        QCOMPARE(asked.icon, MessageIcon::None);
-        QCOMPARE(asked.buttons, MessageButtons::YesNo);
-        f.canvas.RestoreUndoSnapshot(); // Yes keeps the snapshot: undo takes the paste back
-        QCOMPARE(f.canvas.Picture1().TakeImage(), before);
-
-        f.dialogs.QueueAnswer(AnswerNo);
-        f.keys.HandleKey(123, 1);
-        QCOMPARE(f.canvas.Picture1().TakeImage(), before);
-    }
-
-    void PasteOfAnUnreadablePictureIsToldAndChangesNothing_data()
-    {
-        QTest::addColumn<QByteArray>("content"); // null: no file at all
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "見つかりません";
-        QTest::newRow("empty") << QByteArray("") << "どれでもありません";
-        QTest::newRow("not a picture") << QByteArray("hello") << "どれでもありません";
-        QTest::newRow("truncated")
-            << QByteArray("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14) << "途中で切れています";
-    }
-    void PasteOfAnUnreadablePictureIsToldAndChangesNothing()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, reason);
-        Fixture f;
-        f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
-        if (!content.isNull())
-            f.folders.Write(QStringLiteral("home/.config/bin/mmap.sys"), content);
-        const QImage before = f.canvas.Picture1().TakeImage();
-        f.dialogs.QueueAnswer(AnswerOk);
-        f.keys.HandleKey(123, 1);
-        QCOMPARE(f.canvas.Picture1().TakeImage(), before);
-        QVERIFY(!f.canvas.PictureUndo().IsEmpty());
-        QCOMPARE(f.dialogs.Count(), 1);
-        const MessageRequest& told = f.dialogs.LastMessage();
-        QVERIFY2(told.text.contains(QStringLiteral("「mmap.sys」")), qPrintable(told.text));
-        QVERIFY2(told.text.contains(reason), qPrintable(told.text));
-        QCOMPARE(told.title, QStringLiteral("Caption"));
-        QCOMPARE(told.icon, MessageIcon::Warning);
     }
 };
 

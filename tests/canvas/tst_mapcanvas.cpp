@@ -16,8 +16,7 @@ void StartUp(MapCanvas& canvas)
 {
     canvas.Viewport().SetViewportSize({549, 484});
     canvas.LayOutGrid({1024, 768});
-    canvas.SetMapSize(u"12", u"");
-    canvas.SetMapSize(u"12", u"10");
+    canvas.Resize({12, 10});
 }
 
 QRgb Pixel(const MapCanvas& canvas, int x, int y)
@@ -41,6 +40,7 @@ private slots:
         QCOMPARE(canvas.ShadowSize(), QSize(386, 322));
         QCOMPARE(canvas.SizeLabel(), QStringLiteral(" ( 386 x 322 )"));
         QCOMPARE(canvas.CursorPos(), QPoint(0, 0));
+        QCOMPARE(canvas.SizeCells(), QSize(12, 10));
         QCOMPARE(Pixel(canvas, 383, 319), qRgb(255, 255, 255));
 
         // 31 vertical and 23 horizontal lines, laid out over the 1022 x 766 surface of that time.
@@ -58,7 +58,7 @@ private slots:
         StartUp(canvas);
         canvas.LoadMap(Filled({384, 320}, Qt::red));
         canvas.SetCursorPos({96, 64});
-        QVERIFY(canvas.SetMapSize(u"32", u"24"));
+        QVERIFY(canvas.Resize({32, 24}));
         QCOMPARE(canvas.Picture1().OuterSize(), QSize(32 * 32 + 2, 32 * 24 + 2));
         QCOMPARE(canvas.SizeLabel(), QStringLiteral(" ( 1026 x 770 )"));
         QCOMPARE(canvas.CursorPos(), QPoint(0, 0));
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(Pixel(canvas, 384, 320), qRgb(255, 255, 255)); // gained area is white
 
         canvas.SetCursorPos({32, 32});
-        QVERIFY(canvas.SetMapSize(u"4", u"3"));
+        QVERIFY(canvas.Resize({4, 3}));
         QCOMPARE(canvas.Picture1().Size(), QSize(128, 96));
         QCOMPARE(canvas.CursorPos(), QPoint(0, 0)); // even though cell (1, 1) still exists
         QCOMPARE(Pixel(canvas, 127, 95), qRgb(255, 0, 0));
@@ -74,29 +74,27 @@ private slots:
 
     void RefusedSizesChangeNothing_data()
     {
-        QTest::addColumn<QString>("width");
-        QTest::addColumn<QString>("height");
-        QTest::newRow("width 33") << "33"
-                                  << "10";
-        QTest::newRow("width 2") << "2"
-                                 << "10";
-        QTest::newRow("height 25") << "12"
-                                   << "25";
-        QTest::newRow("letters") << "x"
-                                 << "y";
+        QTest::addColumn<QSize>("cells");
+        QTest::newRow("width 33") << QSize(33, 10);
+        QTest::newRow("width 2") << QSize(2, 10);
+        QTest::newRow("height 25") << QSize(12, 25);
+        QTest::newRow("height 2") << QSize(12, 2);
+        QTest::newRow("none") << QSize(0, 0);
     }
     void RefusedSizesChangeNothing()
     {
-        QFETCH(QString, width);
-        QFETCH(QString, height);
+        QFETCH(QSize, cells);
         MapCanvas canvas;
         StartUp(canvas);
         canvas.SetCursorPos({64, 32});
         QSignalSpy resized(&canvas, &MapCanvas::CanvasResized);
-        QVERIFY(!canvas.SetMapSize(width, height));
+        QSignalSpy sized(&canvas, &MapCanvas::MapSized);
+        QVERIFY(!canvas.Resize(cells));
         QCOMPARE(canvas.Picture1().Size(), QSize(384, 320));
         QCOMPARE(canvas.CursorPos(), QPoint(64, 32));
+        QCOMPARE(canvas.SizeCells(), QSize(12, 10));
         QCOMPARE(resized.count(), 0);
+        QCOMPARE(sized.count(), 0);
     }
 
     void CursorFollowsPressesOnTheMapOnly_data()
@@ -141,11 +139,12 @@ private slots:
         MapCanvas canvas;
         StartUp(canvas);
         canvas.BeginEdit();
-        QVERIFY(canvas.SetMapSize(u"20", u"15"));
+        QVERIFY(canvas.Resize({20, 15}));
         canvas.SetCursorPos({600, 448});
         canvas.RestoreUndoSnapshot();
         QCOMPARE(canvas.Picture1().Size(), QSize(384, 320));
-        // The fields' size, shadow, label and cursor stay as they were.
+        // The size in cells, shadow, label and cursor stay as they were.
+        QCOMPARE(canvas.SizeCells(), QSize(20, 15));
         QCOMPARE(canvas.ShadowSize(), QSize(20 * 32 + 2, 15 * 32 + 2));
         QCOMPARE(canvas.SizeLabel(), QStringLiteral(" ( 642 x 482 )"));
         QCOMPARE(canvas.CursorPos(), QPoint(600, 448));
@@ -184,11 +183,11 @@ private slots:
         MapCanvas canvas;
         StartUp(canvas);
         canvas.LoadMap(Filled({384, 320}, Qt::red));
-        canvas.SetMapSize(u"3", u"3");
+        canvas.Resize({3, 3});
         FakeDialogs dialogs;
         dialogs.QueueAnswer(AnswerYes);
         NewMap(canvas, dialogs);
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         QCOMPARE(canvas.Picture1().TakeImage(), Filled({384, 320}, Qt::white));
     }
 };

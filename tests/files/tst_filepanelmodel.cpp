@@ -28,8 +28,7 @@ struct PanelFixture
     PanelFixture()
     {
         QDir().mkpath(data);
-        canvas.SetSizeText(0, QStringLiteral("12"));
-        canvas.SetSizeText(1, QStringLiteral("10"));
+        canvas.Resize({12, 10});
         canvas.LoadMap(Patterned({384, 320}, 1));
     }
 
@@ -45,7 +44,7 @@ struct PanelFixture
     void Run(FilePanelModel::Mode mode, const QString& name)
     {
         model.Show(mode);
-        model.SetTextAlb(name);
+        model.SetName(name);
         if (mode == FilePanelModel::Mode::Save)
             model.Save();
         else
@@ -54,7 +53,7 @@ struct PanelFixture
     void Delete(const QString& name)
     {
         model.Show(FilePanelModel::Mode::Open);
-        model.SetTextAlb(name);
+        model.SetName(name);
         model.Delete();
     }
     // Everything in the data folder (hidden names too), sorted.
@@ -100,21 +99,21 @@ private slots:
     void ShowingSetsTheModeAndReadsTheFolder()
     {
         PanelFixture f;
-        QSignalSpy focusName(&f.model, &FilePanelModel::FocusTextAlbRequested);
+        QSignalSpy focusName(&f.model, &FilePanelModel::FocusNameRequested);
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
         f.WriteMap(QStringLiteral("first"), Filled({96, 96}, Qt::red));
         f.model.Show(FilePanelModel::Mode::Save);
         QVERIFY(f.shown);
         QCOMPARE(f.model.TitleCaption(), QStringLiteral("　保存"));
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("保存"));
-        QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("first")});
+        QCOMPARE(f.model.FileNames(), QStringList{QStringLiteral("first")});
         QCOMPARE(focusName.size(), 1);
         f.model.Show(FilePanelModel::Mode::Open);
         QCOMPARE(f.model.TitleCaption(), QStringLiteral("　開く"));
         QCOMPARE(f.model.ActionCaption(), QStringLiteral("開く"));
 
         f.model.PickFile(QStringLiteral("first"));
-        QCOMPARE(f.model.TextAlb(), QStringLiteral("first"));
+        QCOMPARE(f.model.Name(), QStringLiteral("first"));
         QCOMPARE(focusName.size(), 3);
     }
 
@@ -127,7 +126,7 @@ private slots:
         QFile::link(f.folders.Home() + u'/' + Outside, f.Path(QStringLiteral("link-out")));
         QFile::link(f.Path(QStringLiteral("c")), f.Path(QStringLiteral("link-in")));
         f.model.RefreshFileList();
-        QCOMPARE(f.model.FileAlb(), (QStringList{"A.bmp", "a.bmp", "b.bmp", "c", "link-in"}));
+        QCOMPARE(f.model.FileNames(), (QStringList{"A.bmp", "a.bmp", "b.bmp", "c", "link-in"}));
     }
 
     void SavesTheMapUnderTheCleanedName_data()
@@ -167,10 +166,10 @@ private slots:
         PanelFixture f;
         QSignalSpy focusCanvas(&f.model, &FilePanelModel::FocusCanvasRequested);
         f.Run(FilePanelModel::Mode::Save, typed);
-        QCOMPARE(f.model.TextAlb(), saved);
+        QCOMPARE(f.model.Name(), saved);
         QCOMPARE(f.Entries(), QStringList{saved});
         QCOMPARE(f.Read(saved), f.Map());
-        QCOMPARE(f.model.FileAlb(), QStringList{saved});
+        QCOMPARE(f.model.FileNames(), QStringList{saved});
         QVERIFY(!f.shown);
         QCOMPARE(focusCanvas.size(), 1);
         QCOMPARE(f.dialogs.Count(), 0);
@@ -188,7 +187,7 @@ private slots:
         QVERIFY(f.shown);
         QCOMPARE(focusCanvas.size(), 0);
         QVERIFY(f.Entries().isEmpty());
-        f.model.SetTextAlb(QStringLiteral("m"));
+        f.model.SetName(QStringLiteral("m"));
         f.model.Save();
         QCOMPARE(f.Entries(), QStringList{QStringLiteral("m")});
     }
@@ -197,9 +196,9 @@ private slots:
     {
         PanelFixture f;
         f.WriteMap(QStringLiteral("old"), Filled({96, 96}, Qt::red));
-        f.model.SetTextAlb(QStringLiteral("old"));
+        f.model.SetName(QStringLiteral("old"));
         f.model.LoadMapFile();
-        f.model.SetTextAlb(QStringLiteral("new"));
+        f.model.SetName(QStringLiteral("new"));
         f.model.SaveMapFile();
         QCOMPARE(f.Entries(), QStringList{QStringLiteral("old")});
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
@@ -221,27 +220,18 @@ private slots:
         QVERIFY(!f.shown); // closes either way
     }
 
-    void SavesTheMapAsItIsWhateverTheFieldsSay_data()
+    void SavesTheMapAsItIsWhateverSizeItWasLastGiven()
     {
-        QTest::addColumn<QString>("width");
-        QTest::newRow("valid, another size") << "14";
-        QTest::newRow("empty") << "";
-        QTest::newRow("out of range") << "40";
-    }
-    void SavesTheMapAsItIsWhateverTheFieldsSay()
-    {
-        QFETCH(QString, width);
         PanelFixture f;
-        // Undo brings back an image of its own size, which the fields do not follow.
+        // Undo brings back an image of its own size, which the size last given does not follow.
         f.canvas.BeginEdit();
-        f.canvas.SetSizeText(0, QStringLiteral("14"));
+        f.canvas.Resize({14, 10});
         f.canvas.RestoreUndoSnapshot();
         QCOMPARE(f.canvas.Picture1().Size(), QSize(384, 320));
-        f.canvas.SetSizeText(0, width);
         f.Run(FilePanelModel::Mode::Save, QStringLiteral("map"));
         QCOMPARE(f.Read(QStringLiteral("map")), Patterned({384, 320}, 1));
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
-        QCOMPARE(f.canvas.SizeText(0), width);
+        QCOMPARE(f.canvas.SizeCells(), QSize(14, 10));
     }
 
     // A long name that fits the file system can be saved over; one that does not is told as
@@ -297,7 +287,7 @@ private slots:
         QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
 
         f.model.Show(FilePanelModel::Mode::Open);
-        QCOMPARE(f.model.FileAlb(), QStringList{QStringLiteral("map")});
+        QCOMPARE(f.model.FileNames(), QStringList{QStringLiteral("map")});
         QCOMPARE(f.Entries(), (QStringList{".qev-Zz98Yy76.part", ".qev-mine", "map"}));
     }
 
@@ -327,9 +317,9 @@ private slots:
             name = QStringLiteral("sub");
             QDir(f.data).mkdir(name);
         }
-        // The fields ask for another size: a failed write must not apply it either.
+        // The map was last given another size: a failed write must not apply it either.
         f.canvas.BeginEdit();
-        f.canvas.SetSizeText(0, QStringLiteral("14"));
+        f.canvas.Resize({14, 10});
         f.canvas.RestoreUndoSnapshot();
         const QImage before = f.Map();
         if (cause == u"full")
@@ -345,7 +335,7 @@ private slots:
                    QStringLiteral("地図を「%1」に保存できませんでした。\r\n").arg(name) + told,
                    QStringLiteral("保存"));
         QCOMPARE(f.Map(), before);
-        QCOMPARE(f.canvas.SizeText(0), QStringLiteral("14"));
+        QCOMPARE(f.canvas.SizeCells(), QSize(14, 10));
         if (cause == u"missing")
             QVERIFY(!QFileInfo::exists(f.data));
         else
@@ -358,24 +348,19 @@ private slots:
     void OpenSizesTheMapByThePicture_data()
     {
         QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QString>("columns");
-        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QSize>("cells");
         QTest::addColumn<QSize>("shown");
-        QTest::addColumn<bool>("applied"); // by the size rule
-        QTest::newRow("a map") << QSize(384, 320) << "12"
-                               << "10" << QSize(384, 320) << true;
-        QTest::newRow("largest") << QSize(1024, 768) << "32"
-                                 << "24" << QSize(1024, 768) << true;
-        QTest::newRow("no whole cells") << QSize(100, 100) << "3"
-                                        << "3" << QSize(96, 96) << true;
-        QTest::newRow("out of range") << QSize(2000, 100) << "62"
-                                      << "3" << QSize(2000, 100) << false;
+        QTest::addColumn<bool>("applied"); // in range
+        QTest::newRow("a map") << QSize(384, 320) << QSize(12, 10) << QSize(384, 320) << true;
+        QTest::newRow("largest") << QSize(1024, 768) << QSize(32, 24) << QSize(1024, 768) << true;
+        QTest::newRow("no whole cells") << QSize(100, 100) << QSize(3, 3) << QSize(96, 96) << true;
+        QTest::newRow("out of range")
+            << QSize(2000, 100) << QSize(62, 3) << QSize(2000, 100) << false;
     }
     void OpenSizesTheMapByThePicture()
     {
         QFETCH(QSize, picture);
-        QFETCH(QString, columns);
-        QFETCH(QString, rows);
+        QFETCH(QSize, cells);
         QFETCH(QSize, shown);
         QFETCH(bool, applied);
         PanelFixture f;
@@ -386,12 +371,12 @@ private slots:
         f.canvas.SetCursorPos({64, 32});
         const QImage opened = Patterned(picture, 7);
         f.WriteMap(QStringLiteral("picture"), opened);
-        QSignalSpy fields(&f.canvas, &MapCanvas::SizeTextChanged);
+        QSignalSpy sized(&f.canvas, &MapCanvas::MapSized);
         f.Run(FilePanelModel::Mode::Open, QStringLiteral("picture"));
         QCOMPARE(f.dialogs.Count(), 0);
-        QCOMPARE(f.canvas.SizeText(0), columns);
-        QCOMPARE(f.canvas.SizeText(1), rows);
-        QCOMPARE(fields.size(), 4); // both emptied, then both written
+        QCOMPARE(f.canvas.SizeCells(), cells);
+        QCOMPARE(sized.size(), 1); // told once, also out of range
+        QCOMPARE(sized.first().first().toSize(), cells);
         QCOMPARE(f.Map(), opened.copy(QRect(QPoint(0, 0), shown)));
         QCOMPARE(f.canvas.CursorPos(), applied ? QPoint(0, 0) : QPoint(64, 32));
         QCOMPARE(f.canvas.ShadowSize(), applied ? shown + QSize(2, 2) : QSize(386, 322));
@@ -435,8 +420,7 @@ private slots:
         QVERIFY2(box.text.startsWith(told), qPrintable(box.text));
         CompareBox(box, box.text, QStringLiteral("開く"));
         QCOMPARE(f.Map(), Patterned({384, 320}, 1));
-        QCOMPARE(f.canvas.SizeText(0), QStringLiteral("12"));
-        QCOMPARE(f.canvas.SizeText(1), QStringLiteral("10"));
+        QCOMPARE(f.canvas.SizeCells(), QSize(12, 10));
         QCOMPARE(f.canvas.PictureUndo().TakeImage(), Patterned({384, 320}, 1));
         QVERIFY(!f.shown);
     }
@@ -462,10 +446,10 @@ private slots:
         QCOMPARE(QDir(f.Path(QStringLiteral("plan.files")))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  yes ? (QStringList{".keep", "sub"}) : (QStringList{".keep", "a.png", "b", "sub"}));
-        QCOMPARE(f.model.FileAlb(), yes ? QStringList{"planb"} : (QStringList{"plan", "planb"}));
+        QCOMPARE(f.model.FileNames(), yes ? QStringList{"planb"} : (QStringList{"plan", "planb"}));
         // The panel stays open with the name in the field.
         QVERIFY(f.shown);
-        QCOMPARE(f.model.TextAlb(), QStringLiteral("plan"));
+        QCOMPARE(f.model.Name(), QStringLiteral("plan"));
 
         // A missing name stops quietly.
         f.Delete(QStringLiteral("gone"));

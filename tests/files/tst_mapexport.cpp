@@ -23,8 +23,7 @@ struct ExportFixture
 {
     ExportFixture()
     {
-        canvas.SetSizeText(0, QStringLiteral("12"));
-        canvas.SetSizeText(1, QStringLiteral("10"));
+        canvas.Resize({12, 10});
         canvas.LoadMap(Patterned({384, 320}, 3));
     }
 

@@ -1,13 +1,9 @@
 #include "canvas/MapCanvas.h"
-#include "link/HandOff.h"
 #include "link/MessageHook.h"
 #include "link/Siblings.h"
-#include "platform/PictureFile.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 using namespace qev;
@@ -15,14 +11,12 @@ using namespace qev::test;
 
 namespace {
 
-const QString Torka = QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]");
-
 struct Fixture
 {
     Fixture()
     {
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
     }
     QString Program() const { return folders.Root() + QStringLiteral("/bin"); }
 
@@ -88,14 +82,12 @@ private slots:
         QFETCH(bool, snapshot);
         Fixture f;
         f.folders.Write(QStringLiteral("bin/") + executable, "#!/bin/sh\n");
-        QDir::setCurrent(f.folders.Home()); // e.g. after a file was chosen elsewhere
         textImage ? f.siblings.StartTextImageSibling() : f.siblings.StartIconSibling();
         QCOMPARE(f.fakes.launcher.started.size(), 1);
         const FakeLauncher::Started& started = f.fakes.launcher.started.first();
         QCOMPARE(started.program, f.Program() + u'/' + executable);
         QCOMPARE(started.arguments, QStringList{QStringLiteral("vtrek")});
         QCOMPARE(started.workingFolder, f.Program());
-        QCOMPARE(QDir::currentPath(), QDir(f.Program()).canonicalPath());
         QCOMPARE(f.fakes.dialogs.Count(), 0);
         QCOMPARE(!f.canvas.PictureUndo().IsEmpty(), snapshot);
     }
@@ -147,69 +139,6 @@ private slots:
         QCOMPARE(f.fakes.dialogs.Count(), 1);
     }
 
-    void HandOff_data()
-    {
-        QTest::addColumn<bool>("torka");
-        QTest::addColumn<bool>("torkaWindow");
-        QTest::newRow("torka mode") << true << true;
-        QTest::newRow("torka mode, no torka window") << true << false;
-        QTest::newRow("other command line") << false << true;
-    }
-    void HandOff()
-    {
-        QFETCH(bool, torka);
-        QFETCH(bool, torkaWindow);
-        Fixture f;
-        if (torkaWindow)
-            f.fakes.keyChannel.windows.append(Torka);
-        const QImage map = Patterned({384, 320}, 6);
-        const QString settings = f.folders.Settings();
-        QDir().mkpath(settings);
-        HandOffMap(map, settings, torka, f.fakes.keyChannel, f.fakes.activator, f.fakes.dialogs);
-
-        QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture, map);
-        QCOMPARE(QFile::exists(settings + QStringLiteral("/torka.sys")), torka);
-        if (torka)
-            QCOMPARE(LoadPictureFile(settings + QStringLiteral("/torka.sys")).picture, map);
-        QCOMPARE(f.fakes.activator.activated, torka ? QStringList{Torka} : QStringList());
-        QCOMPARE(f.fakes.keyChannel.sent.size(), torkaWindow ? 1 : 0);
-        if (torkaWindow) {
-            QCOMPARE(f.fakes.keyChannel.sent.first().first, Torka);
-            QCOMPARE(f.fakes.keyChannel.sent.first().second.dwData, 0u);
-            QCOMPARE(f.fakes.keyChannel.sent.first().second.bytes, QByteArray("122_1\0", 6));
-        }
-        // No temporary file is left behind.
-        QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden).size(), torka ? 2 : 1);
-    }
-
-    // A hand-off file that cannot be written is told, and ♪トゥルカ is not told to take a
-    // picture that is not there; an earlier file stays as it was.
-    void HandOffThatCannotBeWrittenIsTold()
-    {
-        Fixture f;
-        f.fakes.keyChannel.windows.append(Torka);
-        const QString settings = f.folders.Settings();
-        QDir().mkpath(settings);
-        SavePictureFile(Filled({96, 96}, Qt::red), settings + QStringLiteral("/vapp5m.sys"));
-        f.fakes.dialogs.QueueAnswer(AnswerOk);
-        {
-            const FileSizeLimit full(1000);
-            HandOffMap(Patterned({384, 320}, 6), settings, true, f.fakes.keyChannel,
-                       f.fakes.activator, f.fakes.dialogs);
-        }
-        QCOMPARE(f.fakes.activator.activated.size(), 1);
-        QCOMPARE(f.fakes.keyChannel.sent.size(), 0);
-        QCOMPARE(f.fakes.dialogs.Count(), 1);
-        QCOMPARE(
-            f.fakes.dialogs.LastMessage().text,
-            QStringLiteral("地図を♪トゥルカに渡せませんでした。\r\nディスクの空きが足りません。"));
-        QCOMPARE(f.fakes.dialogs.LastMessage().icon, MessageIcon::Error);
-        QCOMPARE(LoadPictureFile(settings + QStringLiteral("/vapp5m.sys")).picture,
-                 Filled({96, 96}, Qt::red));
-        QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("vapp5m.sys")});
-    }
-
     void HookPostsFramesAndReportsAFailedUnhook()
     {
         Fixture f;
@@ -252,7 +181,7 @@ private slots:
         for (const char* text : {"38_0", "38_0", "SEND", "junk", "38_0", "40_1"})
             f.fakes.keyChannel.Deliver(QByteArray(text));
         QCOMPARE(keys, (QList<QPair<int, int>>{{38, 0}, {38, 0}, {38, 0}, {38, 0}, {40, 1}}));
-        QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
+        QCOMPARE(hook.Mailbox(), QStringLiteral("SEND"));
     }
 
     // A command byte for byte equal to the one still being carried out (its question open) is
@@ -266,7 +195,7 @@ private slots:
         MessageHook* hookPointer = nullptr;
         MessageHook hook(f.fakes.keyChannel, f.fakes.dialogs, [&](int key, int shift) {
             keys.append({key, shift});
-            mailbox.append(hookPointer->LabelSEND());
+            mailbox.append(hookPointer->Mailbox());
             if (keys.size() == 1) {
                 f.fakes.keyChannel.Deliver(paste);
                 f.fakes.keyChannel.Deliver(QByteArray("38_0\0", 5));
@@ -278,7 +207,7 @@ private slots:
         QCOMPARE(keys, (QList<QPair<int, int>>{{123, 1}, {38, 0}}));
         QCOMPARE(mailbox,
                  (QList<QString>{QString::fromUtf8(paste), QString::fromUtf8("38_0\0", 5)}));
-        QCOMPARE(hook.LabelSEND(), QStringLiteral("SEND"));
+        QCOMPARE(hook.Mailbox(), QStringLiteral("SEND"));
     }
 };
 

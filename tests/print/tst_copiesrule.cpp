@@ -9,65 +9,48 @@ class TestCopiesRule : public QObject
     Q_OBJECT
 
 private slots:
-    void ArrowsStepTheWholeNumber_data()
+    // Whole steps (the arrow keys) round first; plain steps ("▲", "▼") keep a fraction.
+    void Steps_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("after");
-        const int up = 38, down = 40, digit = '5', unnamed = 0, enter = 13;
-        QTest::newRow("up") << "3" << up << "4";
-        QTest::newRow("down") << "5" << down << "4";
-        QTest::newRow("down stops at 1") << "1" << down << "1";
-        QTest::newRow("half rounds to even first") << "2.5" << up << "3";
-        QTest::newRow("and up to even") << "3.5" << up << "5";
-        QTest::newRow("letters count as 0") << "abc" << up << "1";
-        QTest::newRow("empty") << "" << up << "1";
-        QTest::newRow("negative") << "-3" << up << "1";
-        QTest::newRow("number before letters") << "7x" << down << "6";
-        QTest::newRow("full-width digits") << "１２" << up << "13";
-        QTest::newRow("exponent") << "1e2" << down << "99";
-        QTest::newRow("huge is brought down") << "1e9" << up << "999";
-        QTest::newRow("up stops at 999") << "999" << up << "999";
-        QTest::newRow("overflow") << "9e999" << down << "999";
-        // Other keys leave what is being typed alone.
-        QTest::newRow("digit") << "12" << digit << "12";
-        QTest::newRow("digit after a fraction") << "2.5" << digit << "2.5";
-        QTest::newRow("digit after a sign") << "-" << digit << "-";
-        QTest::newRow("key without a code") << "0" << unnamed << "0";
-        QTest::newRow("enter") << "１２" << enter << "１２";
+        QTest::newRow("up") << "3" << true << true << "4";
+        QTest::newRow("down") << "5" << true << false << "4";
+        QTest::newRow("down stops at 1") << "1" << true << false << "1";
+        QTest::newRow("half rounds to even first") << "2.5" << true << true << "3";
+        QTest::newRow("and up to even") << "3.5" << true << true << "5";
+        QTest::newRow("letters count as 0") << "abc" << true << true << "1";
+        QTest::newRow("empty") << "" << true << true << "1";
+        QTest::newRow("negative") << "-3" << true << true << "1";
+        QTest::newRow("number before letters") << "7x" << true << false << "6";
+        QTest::newRow("full-width digits") << "１２" << true << true << "13";
+        QTest::newRow("exponent") << "1e2" << true << false << "99";
+        QTest::newRow("huge is brought down") << "1e9" << true << true << "999";
+        QTest::newRow("up stops at 999") << "999" << true << true << "999";
+        QTest::newRow("overflow") << "9e999" << true << false << "999";
+        QTest::newRow("▲ from 1") << "1" << false << true << "2";
+        QTest::newRow("▼ from 5") << "5" << false << false << "4";
+        QTest::newRow("▼ stops at 1") << "1" << false << false << "1";
+        QTest::newRow("▲ keeps the fraction") << "2.5" << false << true << "3.5";
+        QTest::newRow("▼ keeps the fraction") << "2.25" << false << false << "1.25";
+        QTest::newRow("▼ below 1") << "1.5" << false << false << "1";
+        QTest::newRow("▲ no number") << "abc" << false << true << "1";
+        QTest::newRow("▲ negative") << "-3" << false << true << "1";
+        QTest::newRow("▲ decimal text") << "1.1" << false << true << "2.1";
+        QTest::newRow("▲ stops at 999") << "999" << false << true << "999";
+        QTest::newRow("▼ huge") << "1e9" << false << false << "999";
+        QTest::newRow("▲ full-width digits") << "１２" << false << true << "13";
     }
-    void ArrowsStepTheWholeNumber()
+    void Steps()
     {
         QFETCH(QString, text);
-        QFETCH(int, keyCode);
+        QFETCH(bool, whole);
+        QFETCH(bool, up);
         QFETCH(QString, after);
-        QCOMPARE(CopiesAfterKey(text, keyCode), after);
-    }
-
-    void ButtonsKeepFractions_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("▲ from 1") << "1" << 0 << "2";
-        QTest::newRow("▼ from 5") << "5" << 1 << "4";
-        QTest::newRow("▼ stops at 1") << "1" << 1 << "1";
-        QTest::newRow("▲ keeps the fraction") << "2.5" << 0 << "3.5";
-        QTest::newRow("▼ keeps the fraction") << "2.25" << 1 << "1.25";
-        QTest::newRow("▼ below 1") << "1.5" << 1 << "1";
-        QTest::newRow("no number") << "abc" << 0 << "1";
-        QTest::newRow("negative") << "-3" << 0 << "1";
-        QTest::newRow("decimal text") << "1.1" << 0 << "2.1";
-        QTest::newRow("▲ stops at 999") << "999" << 0 << "999";
-        QTest::newRow("huge") << "1e9" << 1 << "999";
-        QTest::newRow("full-width digits") << "１２" << 0 << "13";
-    }
-    void ButtonsKeepFractions()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, index);
-        QFETCH(QString, after);
-        QCOMPARE(CopiesAfterButton(text, index), after);
+        const CopiesStep step = up ? CopiesStep::Up : CopiesStep::Down;
+        QCOMPARE(whole ? StepWholeCopies(text, step) : StepCopies(text, step), after);
     }
 
     void CloseNarrowsAndBrings_data()

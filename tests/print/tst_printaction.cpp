@@ -43,7 +43,7 @@ struct Fixture
     }
     void SetCells(int columns, int rows)
     {
-        canvas.SetMapSize(QString::number(columns), QString::number(rows));
+        canvas.Resize({columns, rows});
         canvas.LoadMap(Patterned(canvas.Picture1().TakeImage().size(), 5));
     }
     // Shows the dialog once: `before` acts in it, then it closes with `choice`.
@@ -80,8 +80,8 @@ private slots:
     void PrintsOnePagePerCopyAtTheOffsets_data()
     {
         QTest::addColumn<QString>("copies");
-        QTest::addColumn<QString>("down");   // TextIchi(0)
-        QTest::addColumn<QString>("across"); // TextIchi(1)
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("across");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QPointF>("topLeftMm");
         QTest::newRow("defaults") << "1"
@@ -115,8 +115,8 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QPointF, topLeftMm);
         Fixture f;
-        f.offsets.SetText(0, down);
-        f.offsets.SetText(1, across);
+        f.offsets.SetOffsetText(OffsetAxis::Down, down);
+        f.offsets.SetOffsetText(OffsetAxis::Across, across);
         f.Print(PrintChoice::Print, [&](PrintDialogModel& model) { model.SetCopiesText(copies); });
         QCOMPARE(f.printer.printed.size(), 1);
         const PrintJob& job = f.printer.printed.first().job;
@@ -216,8 +216,8 @@ private slots:
         QFETCH(bool, printed);
         QFETCH(QString, says);
         Fixture f; // 12 x 10 cells: 101.6 x 84.7 mm
-        f.offsets.SetText(0, down);
-        f.offsets.SetText(1, across);
+        f.offsets.SetOffsetText(OffsetAxis::Down, down);
+        f.offsets.SetOffsetText(OffsetAxis::Across, across);
         f.dialogs.QueueAnswer(AnswerOk);
         f.Print();
         QCOMPARE(f.printer.printed.size(), printed ? 1 : 0);

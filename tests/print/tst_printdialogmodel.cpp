@@ -176,11 +176,12 @@ private slots:
         f.model.SetCopiesText(QStringLiteral("１２"));
         f.model.Close(PrintChoice::Cancel);
         QCOMPARE(f.model.CopiesText(), QStringLiteral("12"));
-        f.model.KeyDown(38);
+        f.model.StepWholeCopies(CopiesStep::Up);
         QCOMPARE(f.model.CopiesText(), QStringLiteral("13"));
-        f.model.ClickCommandC(1);
-        f.model.ClickCommandC(1);
+        f.model.StepCopies(CopiesStep::Down);
+        f.model.StepCopies(CopiesStep::Down);
         QCOMPARE(f.model.CopiesText(), QStringLiteral("11"));
+        QCOMPARE(f.model.Copies(), 11);
     }
 };
 

@@ -46,7 +46,7 @@ struct Fixture
     Fixture()
     {
         canvas.Viewport().SetViewportSize({549, 484});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         canvas.LoadMap(Patterned({384, 320}, 4));
         state.AttachWindow([this] {
             ++shown;
@@ -77,11 +77,11 @@ private slots:
     void StartsRedWithoutBorders()
     {
         Fixture f;
-        QCOMPARE(f.state.BackColour(FillCellState::Background), Colour(0x0000FF));
-        QCOMPARE(f.state.BackColour(FillCellState::Border), Grey);
+        QCOMPARE(f.state.ColourOf(FillColour::Background), Colour(0x0000FF));
+        QCOMPARE(f.state.ColourOf(FillColour::Border), Grey);
         QVERIFY(f.state.LastAnswer() == FillAnswer::None);
-        QCOMPARE(f.state.Picture3().TakeImage(), Filled({32, 32}, Qt::red));
-        QCOMPARE(f.state.Picture1().TakeImage(), Filled({64, 64}, Qt::red));
+        QCOMPARE(f.state.Result().TakeImage(), Filled({32, 32}, Qt::red));
+        QCOMPARE(f.state.Preview().TakeImage(), Filled({64, 64}, Qt::red));
     }
 
     void PreviewAndResultShowTheBorderBands_data()
@@ -100,35 +100,35 @@ private slots:
         QFETCH(int, sides);
         Fixture f;
         f.dialogs.QueueColour(Yellow);
-        f.state.ChooseColour(FillCellState::Background);
+        f.state.ChooseColour(FillColour::Background);
         f.dialogs.QueueColour(Navy);
-        f.state.ChooseColour(FillCellState::Border);
-        for (int side = 0; side < 4; ++side)
-            f.state.SetCheck1(side, On(sides, side));
-        QCOMPARE(f.state.Picture1().TakeImage(), Cell(64, 4, sides, Yellow, Navy));
-        QCOMPARE(f.state.Picture3().TakeImage(), Cell(32, 2, sides, Yellow, Navy));
+        f.state.ChooseColour(FillColour::Border);
+        for (const FillSide side : FillSides)
+            f.state.SetBorder(side, On(sides, int(side)));
+        QCOMPARE(f.state.Preview().TakeImage(), Cell(64, 4, sides, Yellow, Navy));
+        QCOMPARE(f.state.Result().TakeImage(), Cell(32, 2, sides, Yellow, Navy));
     }
 
     void SameColoursGiveAPlainCell()
     {
         Fixture f;
         f.dialogs.QueueColour(Grey);
-        f.state.ChooseColour(FillCellState::Background);
-        for (int side = 0; side < 4; ++side)
-            f.state.SetCheck1(side, true);
-        QCOMPARE(f.state.Picture3().TakeImage(), Filled({32, 32}, QColor(128, 128, 128)));
+        f.state.ChooseColour(FillColour::Background);
+        for (const FillSide side : FillSides)
+            f.state.SetBorder(side, true);
+        QCOMPARE(f.state.Result().TakeImage(), Filled({32, 32}, QColor(128, 128, 128)));
     }
 
     void CancelledColourDialogChangesNothing()
     {
         Fixture f;
-        f.state.SetCheck1(FillCellState::Top, true);
-        const QImage result = f.state.Picture3().TakeImage();
+        f.state.SetBorder(FillSide::Top, true);
+        const QImage result = f.state.Result().TakeImage();
         QSignalSpy changed(&f.state, &FillCellState::Changed);
         f.dialogs.QueueColour(std::nullopt);
-        f.state.ChooseColour(FillCellState::Border);
-        QCOMPARE(f.state.BackColour(FillCellState::Border), Grey);
-        QCOMPARE(f.state.Picture3().TakeImage(), result);
+        f.state.ChooseColour(FillColour::Border);
+        QCOMPARE(f.state.ColourOf(FillColour::Border), Grey);
+        QCOMPARE(f.state.Result().TakeImage(), result);
         QCOMPARE(changed.count(), 0);
     }
 
@@ -157,9 +157,9 @@ private slots:
         f.canvas.BeginEdit().Map().FillBox(0, 0, 5, 5, colours::Blue);
         const QImage before = f.Map();
         f.canvas.Picture2().SetPicture(Filled({7, 7}, Qt::green));
-        f.state.SetCheck1(FillCellState::Bottom, true);
+        f.state.SetBorder(FillSide::Bottom, true);
         f.dialogs.QueueColour(Yellow);
-        f.state.ChooseColour(FillCellState::Background);
+        f.state.ChooseColour(FillColour::Background);
         f.answer = false; // Cancel, or the close box
         f.cells.ApplyFillCell();
         QVERIFY(f.state.LastAnswer() == FillAnswer::Cancel);
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(f.canvas.Picture2().TakeImage(), Filled({7, 7}, Qt::green));
 
         // The next use opens as it was left, and OK uses those settings.
-        QVERIFY(f.state.Check1(FillCellState::Bottom));
+        QVERIFY(f.state.HasBorder(FillSide::Bottom));
         f.answer = true;
         f.cells.ApplyFillCell();
         QCOMPARE(f.Map().copy(0, 0, 32, 32), Cell(32, 2, 4, Yellow, Grey));

@@ -47,7 +47,7 @@ struct Fixture
     Fixture()
     {
         canvas.Viewport().SetViewportSize({549, 484});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         canvas.BeginEdit();
         canvas.LoadMap(Patterned({384, 320}, 7));
         canvas.SetCursorPos({64, 32});

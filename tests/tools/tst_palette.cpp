@@ -24,7 +24,7 @@ struct Fixture
         }
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
     }
     QString Program() const { return folders.Root() + QStringLiteral("/bin"); }
     QRgb Map(int x, int y) const { return canvas.Picture1().TakeImage().pixel(x, y); }

@@ -24,7 +24,7 @@ struct Fixture
     Fixture()
     {
         canvas.Viewport().SetViewportSize({549, 484});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         canvas.LoadMap(Filled({384, 320}, QColor::fromRgb(Green)));
         stampFont.FillFontList({Gothic, QStringLiteral("IPAMincho")}, Gothic, {});
     }

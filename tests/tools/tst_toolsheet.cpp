@@ -51,7 +51,7 @@ struct Fixture
         toolSheet.save(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), "BMP");
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         palette.LoadAtStart();
     }
     QImage Map() const { return canvas.Picture1().TakeImage(); }

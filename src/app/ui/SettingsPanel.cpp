@@ -2,6 +2,7 @@
 
 #include "app/ui/HoverHighlight.h"
 #include "canvas/MapCanvas.h"
+#include "canvas/SizeRule.h"
 #include "platform/TextFont.h"
 #include "platform/ui/TypedLengthLimit.h"
 #include "print/PrintOffsets.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace qev {
 
@@ -85,21 +87,44 @@ void SettingsPanel::BindFields()
 {
     MapCanvas& canvas = m_models.canvas;
     PrintOffsets& offsets = m_models.printOffsets;
-    for (int i = 0; i < 2; ++i) {
-        Show(m_text1[std::size_t(i)], canvas.SizeText(i));
-        connect(m_text1[std::size_t(i)], &QLineEdit::textChanged, this,
-                [&canvas, i](const QString& text) { canvas.SetSizeText(i, text); });
-        Show(m_textIchi[std::size_t(i)], offsets.Text(i));
-        connect(m_textIchi[std::size_t(i)], &QLineEdit::textChanged, this,
-                [&offsets, i](const QString& text) { offsets.SetText(i, text); });
+    if (!canvas.SizeCells().isEmpty())
+        ShowMapSize(canvas.SizeCells());
+    for (QLineEdit* field : m_text1)
+        connect(field, &QLineEdit::textChanged, this, &SettingsPanel::ApplySizeFields);
+    connect(&canvas, &MapCanvas::MapSized, this, [this](QSize cells) {
+        if (!m_applyingSize)
+            ShowMapSize(cells);
+    });
+    // The offsets start at 0, as the model's do; each edit hands the model the text as typed.
+    const std::array<OffsetAxis, 2> axes{OffsetAxis::Down, OffsetAxis::Across};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        m_textIchi.at(i)->setText(QStringLiteral("0"));
+        connect(m_textIchi.at(i), &QLineEdit::textChanged, this,
+                [&offsets, axis = axes.at(i)](const QString& text) {
+                    offsets.SetOffsetText(axis, text);
+                });
     }
-    connect(&canvas, &MapCanvas::SizeTextChanged, this,
-            [this](int i) { Show(m_text1[std::size_t(i)], m_models.canvas.SizeText(i)); });
-    connect(&offsets, &PrintOffsets::TextChanged, this,
-            [this](int i) { Show(m_textIchi[std::size_t(i)], m_models.printOffsets.Text(i)); });
     m_labelS->setText(canvas.SizeLabel().isEmpty() ? QStringLiteral("*") : canvas.SizeLabel());
     connect(&canvas, &MapCanvas::SizeLabelChanged, this,
             [this] { m_labelS->setText(m_models.canvas.SizeLabel()); });
+}
+
+void SettingsPanel::ApplySizeFields()
+{
+    const std::optional<QSize> cells = MapSizeFromFields(m_text1[0]->text(), m_text1[1]->text());
+    if (!cells)
+        return;
+    const QScopedValueRollback applying(m_applyingSize, true);
+    m_models.canvas.Resize(*cells);
+}
+
+void SettingsPanel::ShowMapSize(QSize cells)
+{
+    const std::array<int, 2> counts{cells.width(), cells.height()};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const QSignalBlocker blocker(m_text1.at(i));
+        Show(m_text1.at(i), QString::number(counts.at(i)));
+    }
 }
 
 void SettingsPanel::BindFontList()

@@ -16,8 +16,10 @@ class StampFont;
 
 // The settings panel `PictureM(1)`: the stamp font list `ComboFont`, the map size fields
 // `Text1(0)` (columns) and `Text1(1)` (rows) with the size label `LabelS`, and the print
-// offsets `TextIchi(0)` (vertical) and `TextIchi(1)` (horizontal) in millimetres. The values
-// live in the editor's models; the panel shows them and hands every edit back.
+// offsets `TextIchi(0)` (vertical) and `TextIchi(1)` (horizontal) in millimetres. The fields
+// keep their texts as typed and hand every edit to the editor's models: the size fields through
+// the size rule, which gives the map a size when both ask for one in range. When the map takes
+// a size from elsewhere (at start, from an opened map) the size fields show it.
 class SettingsPanel : public Panel
 {
     Q_OBJECT
@@ -43,6 +45,10 @@ protected:
 private:
     QLabel* AddCaption(const QString& text, QPoint at);
     void BindFields();
+    // Applies the size rule to the size fields' texts: a size in range resizes the map.
+    void ApplySizeFields();
+    // Shows a size the map took elsewhere, without running the size rule again.
+    void ShowMapSize(QSize cells);
     void BindFontList();
     // The font list is filled when the panel is first shown, not at start.
     void FillComboFont();
@@ -53,6 +59,8 @@ private:
     QLabel* m_labelS;
     std::array<QLineEdit*, 2> m_textIchi;
     bool m_comboFilled = false;
+    // Set while the fields' own size is being applied: the map then shows what they ask.
+    bool m_applyingSize = false;
 };
 
 } // namespace qev

@@ -39,7 +39,7 @@ void FilePanel::BuildControls()
     m_labelM->setFont(MakeFont({fonts::PGothic, 9.75}));
     m_labelM->move(24, 280);
     // The panel may be built after the model was given a name.
-    m_textAlb = new QLineEdit(m_model.TextAlb(), this);
+    m_textAlb = new QLineEdit(m_model.Name(), this);
     m_textAlb->setGeometry(24, 296, 193, 18);
     m_textAlb->setAccessibleName(m_labelM->text());
     m_textAlb->installEventFilter(this);
@@ -53,14 +53,14 @@ void FilePanel::BindModel()
 {
     connect(&m_model, &FilePanelModel::CaptionsChanged, this,
             [this] { m_command1[0]->setText(m_model.ActionCaption()); });
-    connect(&m_model, &FilePanelModel::TextAlbChanged, this, [this] {
-        if (m_textAlb->text() != m_model.TextAlb())
-            m_textAlb->setText(m_model.TextAlb());
+    connect(&m_model, &FilePanelModel::NameChanged, this, [this] {
+        if (m_textAlb->text() != m_model.Name())
+            m_textAlb->setText(m_model.Name());
     });
-    connect(m_textAlb, &QLineEdit::textChanged, &m_model, &FilePanelModel::SetTextAlb);
+    connect(m_textAlb, &QLineEdit::textChanged, &m_model, &FilePanelModel::SetName);
     // Enter in the name field does what the action button does.
     connect(m_textAlb, &QLineEdit::returnPressed, this, &FilePanel::RunModeAction);
-    connect(&m_model, &FilePanelModel::FocusTextAlbRequested, this, [this] {
+    connect(&m_model, &FilePanelModel::FocusNameRequested, this, [this] {
         m_textAlb->setFocus(Qt::OtherFocusReason);
         m_textAlb->selectAll(); // also when it had the focus already
     });
@@ -85,7 +85,7 @@ void FilePanel::RunModeAction()
 void FilePanel::ShowFileList()
 {
     m_fileAlb->clear();
-    m_fileAlb->addItems(m_model.FileAlb());
+    m_fileAlb->addItems(m_model.FileNames());
 }
 
 bool FilePanel::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,5 @@
 #include "print/ui/FormPrt.h"
 
-#include "base/WindowsKeys.h"
 #include "platform/TextFont.h"
 #include "platform/ui/ClientTitleBar.h"
 #include "platform/ui/DialogFlags.h"
@@ -99,9 +98,10 @@ void FormPrt::Bind()
     connect(m_command2, &QPushButton::clicked, this, [this] { m_model.OpenProperties(); });
     connect(m_textPrt, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_model.SetCopiesText(text); });
-    for (int i = 0; i < 2; ++i) {
-        connect(m_commandC[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
-            m_model.ClickCommandC(i);
+    const std::array<CopiesStep, 2> steps{CopiesStep::Up, CopiesStep::Down};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        connect(m_commandC.at(i), &QPushButton::clicked, this, [this, step = steps.at(i)] {
+            m_model.StepCopies(step);
             m_textPrt->setFocus();
         });
     }
@@ -138,9 +138,15 @@ void FormPrt::ShowCopies()
 
 bool FormPrt::eventFilter(QObject* watched, QEvent* event)
 {
+    // The arrows step the count before the field sees them; every other key types as usual,
+    // so that what is being typed (a sign, a digit from an input method) is not turned into
+    // another number before its next character lands. The model tidies the field at close.
     if (watched == m_textPrt && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        m_model.KeyDown(KeyCodeOf(key->key()));
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up)
+            m_model.StepWholeCopies(CopiesStep::Up);
+        else if (key == Qt::Key_Down)
+            m_model.StepWholeCopies(CopiesStep::Down);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -52,29 +52,31 @@ Form3::~Form3()
 
 void Form3::BuildControls()
 {
-    for (int side = 0; side < 4; ++side) {
+    for (const FillSide side : FillSides) {
         auto* toggle = new ToggleButton(QStringLiteral("囲い線"), this);
         toggle->setGeometry(ToggleRects.at(std::size_t(side)));
         connect(toggle, &QPushButton::clicked, this,
-                [this, side](bool on) { m_state.SetCheck1(side, on); });
+                [this, side](bool on) { m_state.SetBorder(side, on); });
         m_check1.at(std::size_t(side)) = toggle;
     }
-    m_picture1 = new SurfaceBox(m_state.Picture1(), this);
+    m_picture1 = new SurfaceBox(m_state.Preview(), this);
     m_picture1->setGeometry(48, 64, 64, 64);
-    m_picture3 = new SurfaceBox(m_state.Picture3(), this);
+    m_picture3 = new SurfaceBox(m_state.Result(), this);
     m_picture3->setGeometry(152, 128, 32, 32);
 
     const std::array<QString, 2> captions{QStringLiteral("背景の色"), QStringLiteral("囲い線の色")};
     const std::array<int, 2> tops{48, 112};
-    for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(captions.at(std::size_t(i)), this);
-        label->move(192, tops.at(std::size_t(i)));
+    const std::array<FillColour, 2> colours{FillColour::Background, FillColour::Border};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        auto* label = new QLabel(captions.at(i), this);
+        label->move(192, tops.at(i));
         label->adjustSize();
-        m_label1.at(std::size_t(i)) = label;
+        m_label1.at(i) = label;
         auto* colour = new ColourButton(this);
-        colour->setGeometry(224, tops.at(std::size_t(i)) + 16, 73, 25);
-        connect(colour, &QPushButton::clicked, this, [this, i] { m_state.ChooseColour(i); });
-        m_command1.at(std::size_t(i)) = colour;
+        colour->setGeometry(224, tops.at(i) + 16, 73, 25);
+        connect(colour, &QPushButton::clicked, this,
+                [this, which = colours.at(i)] { m_state.ChooseColour(which); });
+        m_command1.at(i) = colour;
     }
 
     m_command2 = {new QPushButton(QStringLiteral("O　　K"), this),
@@ -98,10 +100,10 @@ void Form3::BuildControls()
 
 void Form3::ShowState()
 {
-    for (int side = 0; side < 4; ++side)
-        m_check1.at(std::size_t(side))->setChecked(m_state.Check1(side));
-    for (int i = 0; i < 2; ++i)
-        m_command1.at(std::size_t(i))->SetBackColour(m_state.BackColour(i));
+    for (const FillSide side : FillSides)
+        m_check1.at(std::size_t(side))->setChecked(m_state.HasBorder(side));
+    m_command1[0]->SetBackColour(m_state.ColourOf(FillColour::Background));
+    m_command1[1]->SetBackColour(m_state.ColourOf(FillColour::Border));
     m_picture1->update();
     m_picture3->update();
 }

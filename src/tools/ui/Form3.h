@@ -16,12 +16,12 @@ class ModalRunner;
 class SurfaceBox;
 class ToggleButton;
 
-// The fill-cell dialog "塗り潰し": four border toggles `Check1(0..3)` around the 64 x 64 preview
-// `Picture1`, the 32 x 32 result `Picture3`, the colour buttons `Command1(0)` (background) and
-// `Command1(1)` (border), Cancel `Command2(1)` and OK `Command2(0)`. It shows a FillCellState and
-// hands every click to it. Created hidden at
-// start-up and only ever hidden: a close request is refused and counts as Cancel, and neither
-// Enter nor Esc closes it.
+// The fill-cell dialog "塗り潰し": four border toggles `Check1(0..3)` (top, right, bottom, left)
+// around the 64 x 64 preview `Picture1`, the 32 x 32 result `Picture3`, the colour buttons
+// `Command1(0)` (background) and `Command1(1)` (border), Cancel `Command2(1)` and OK
+// `Command2(0)`. It shows a FillCellState and hands every click to it. Created hidden at start-up
+// and only ever hidden: a close request is refused and counts as Cancel, and neither Enter nor
+// Esc closes it.
 class Form3 : public QDialog
 {
     Q_OBJECT

@@ -602,7 +602,7 @@ private slots:
         Form1& f = *e.form;
         QVERIFY(f.Form3() && f.Form3()->isHidden());
         QCOMPARE(f.Form3()->parentWidget(), &f);
-        QCOMPARE(f.State().FillCell().Picture3().TakeImage(), Filled({32, 32}, Qt::red));
+        QCOMPARE(f.State().FillCell().Result().TakeImage(), Filled({32, 32}, Qt::red));
         QCOMPARE(e.fakes.modalRunner.Count(), 0);
         f.close();
         QVERIFY(f.Form3()->isHidden());

@@ -1,5 +1,6 @@
 #include "app/ui/HoverHighlight.h"
 #include "app/ui/Panel.h"
+#include "app/ui/SettingsPanel.h"
 #include "app/ui/TitleBar.h"
 #include "app/ui/ToolbarImage.h"
 #include "canvas/ui/ViewportView.h"
@@ -56,7 +57,7 @@ private slots:
         FilePanel* panel = f.FileControls();
         WriteMap(e, QStringLiteral("b.bmp"), Filled({96, 96}, Qt::red));
         WriteMap(e, QStringLiteral("A.bmp"), Filled({96, 96}, Qt::red));
-        e.form->State().Files().SetTextAlb(QStringLiteral("kept"));
+        e.form->State().Files().SetName(QStringLiteral("kept"));
         QTest::mouseClick(f.CommandOption(image), Qt::LeftButton);
         QVERIFY(f.FilePanelM0()->isVisible());
         QCOMPARE(f.FilePanelM0()->Title()->Caption(), u'\u3000' + mode);
@@ -133,8 +134,9 @@ private slots:
         }
         QTest::mouseClick(panel->Command1(0), Qt::LeftButton);
         QCOMPARE(e.Canvas().Picture1().TakeImage(), Patterned({160, 96}, 5));
-        QCOMPARE(e.Canvas().SizeText(0), QStringLiteral("5"));
-        QCOMPARE(e.Canvas().SizeText(1), QStringLiteral("3"));
+        // The settings panel's size fields show the size the opened map took.
+        QCOMPARE(f.SettingsPanelM1()->Text1(0)->text(), QStringLiteral("5"));
+        QCOMPARE(f.SettingsPanelM1()->Text1(1)->text(), QStringLiteral("3"));
         QVERIFY(!f.FilePanelM0()->isVisible());
         QCOMPARE(e.fakes.dialogs.Count(), 0);
     }

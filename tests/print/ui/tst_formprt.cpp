@@ -215,8 +215,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, prints);
         PrintingEditor e;
-        e.form->State().Offsets().SetText(0, QStringLiteral("10"));
-        e.form->State().Offsets().SetText(1, QStringLiteral("-5"));
+        e.form->State().Offsets().SetOffsetText(OffsetAxis::Down, u"10");
+        e.form->State().Offsets().SetOffsetText(OffsetAxis::Across, u"-5");
         QPointer<FormPrt> dialog;
         e.Print([&](FormPrt& d) {
             dialog = &d;

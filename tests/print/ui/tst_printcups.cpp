@@ -4,6 +4,7 @@
 // tests/support/pdfpages.py and poppler's pdfimages.
 
 #include "app/ui/Form1.h"
+#include "app/ui/SettingsPanel.h"
 #include "app/ui/ToolbarImage.h"
 #include "platform/TextFont.h"
 #include "platform/ui/QtPrinterPort.h"
@@ -100,8 +101,7 @@ struct PrintingEditor
     void SetMap(int columns, int rows)
     {
         MapCanvas& canvas = form->State().Canvas();
-        canvas.SetSizeText(0, QString::number(columns));
-        canvas.SetSizeText(1, QString::number(rows));
+        canvas.Resize({columns, rows});
         canvas.LoadMap(Patterned(QSize(32 * columns, 32 * rows), columns));
     }
     QImage Map() { return form->State().Canvas().Picture1().TakeImage(); }
@@ -204,9 +204,10 @@ private slots:
         const double top = picture[QStringLiteral("y_mm")].toDouble();
         QVERIFY(left >= 0 && left < 20 && top >= 0 && top < 20);
 
-        // Three copies, 10 mm down and 5 mm to the left: three pages, each the same.
-        e.form->State().Offsets().SetText(0, QStringLiteral("10"));
-        e.form->State().Offsets().SetText(1, QStringLiteral("-5"));
+        // Three copies, 10 mm down and 5 mm to the left (typed into the settings panel): three
+        // pages, each the same.
+        e.form->SettingsPanelM1()->TextIchi(0)->setText(QStringLiteral("10"));
+        e.form->SettingsPanelM1()->TextIchi(1)->setText(QStringLiteral("-5"));
         const QString moved = e.PrintAndWait(QStringLiteral("PDF"), [](FormPrt& d) {
             QTest::mouseClick(d.CommandC(0), Qt::LeftButton);
             QTest::mouseClick(d.CommandC(0), Qt::LeftButton);

@@ -52,8 +52,7 @@ int main(int argc, char* argv[])
     const QString home = QString::fromLocal8Bit(argv[2]);
     PrintingDialogs dialogs;
     MapCanvas canvas;
-    canvas.SetSizeText(0, QStringLiteral("12"));
-    canvas.SetSizeText(1, QStringLiteral("10"));
+    canvas.Resize({12, 10});
     canvas.LoadMap(test::Patterned({384, 320}, 4));
     const QString settings = home + QStringLiteral("/settings");
 
@@ -63,7 +62,7 @@ int main(int argc, char* argv[])
         FilePanelModel panel(
             {canvas, dialogs, data, [&] { return shown; }, [&](bool value) { shown = value; }});
         panel.Show(FilePanelModel::Mode::Save);
-        panel.SetTextAlb(QStringLiteral("map"));
+        panel.SetName(QStringLiteral("map"));
         panel.Save();
     } else if (writer == u"png") {
         test::FakeClipboard clipboard;

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(Dialog::Shown(d.form.Picture3()), Filled({32, 32}, Qt::red));
 
         QTest::mouseClick(d.form.Check1(0), Qt::LeftButton);
-        QVERIFY(d.form.Check1(0)->isChecked() && d.state.Check1(FillCellState::Top));
+        QVERIFY(d.form.Check1(0)->isChecked() && d.state.HasBorder(FillSide::Top));
         d.dialogs.QueueColour(Colour(0xFF0000)); // blue
         QTest::mouseClick(d.form.Command1(1), Qt::LeftButton);
         QCOMPARE(Dialog::Centre(d.form.Command1(1)), qRgb(0, 0, 255));
@@ -96,13 +96,13 @@ private slots:
         QCOMPARE(Dialog::Centre(d.form.Command1(0)), qRgb(255, 0, 0));
 
         // On screen exactly what the state holds: a blue band over the red cell.
-        QCOMPARE(Dialog::Shown(d.form.Picture1()), d.state.Picture1().TakeImage());
+        QCOMPARE(Dialog::Shown(d.form.Picture1()), d.state.Preview().TakeImage());
         const QImage result = Dialog::Shown(d.form.Picture3());
-        QCOMPARE(result, d.state.Picture3().TakeImage());
+        QCOMPARE(result, d.state.Result().TakeImage());
         QCOMPARE(result.pixel(10, 1), qRgb(0, 0, 255));
         QCOMPARE(result.pixel(10, 2), qRgb(255, 0, 0));
         QTest::mouseClick(d.form.Check1(0), Qt::LeftButton);
-        QVERIFY(!d.state.Check1(FillCellState::Top));
+        QVERIFY(!d.state.HasBorder(FillSide::Top));
         QCOMPARE(Dialog::Shown(d.form.Picture3()), Filled({32, 32}, Qt::red));
     }
 
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(d.state.LastAnswer() == (paint ? FillAnswer::Ok : FillAnswer::Cancel));
         QCOMPARE(d.scratch.IsEmpty(), !paint);
         if (paint)
-            QCOMPARE(d.scratch.TakeImage(), d.state.Picture3().TakeImage());
+            QCOMPARE(d.scratch.TakeImage(), d.state.Result().TakeImage());
 
         // The next time it opens as it was left.
         d.runner.Queue([&d](QWidget&) {

@@ -59,7 +59,7 @@ struct Fixture
         ToolSheetPicture().save(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), "BMP");
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.LayOutGrid({1024, 768});
-        canvas.SetMapSize(u"12", u"10");
+        canvas.Resize({12, 10});
         canvas.LoadMap(Filled({384, 320}, QColor::fromRgb(Green)));
         palette.LoadAtStart();
         stampFont.FillFontList({QStringLiteral("IPAGothic")}, QStringLiteral("IPAGothic"), {});
@@ -80,7 +80,7 @@ struct Fixture
     Stamps stamps{{canvas, dialogs, stampFont, QStringLiteral("Caption")}};
     PlateActions actions{stamps};
     ToolSheet tools{canvas, palette, actions};
-    KeyHandler keys{{canvas, palette, dialogs, folders.Root(), QStringLiteral("Caption"), {}}};
+    KeyHandler keys{{canvas, palette, {}, {}}};
 };
 
 // The cells of a map picture that differ from a reference picture, as cell coordinates.

@@ -70,7 +70,7 @@ struct Bench
     Palette palette{canvas, QString::fromLocal8Bit(qgetenv("QEV_BIN_DIR"))};
     AnsweringDialogs dialogs;
     StampFont stampFont;
-    FillCellState fillCell{canvas.Picture2(), dialogs};
+    FillCellState fillCell{dialogs};
     const QString noSettings;
     PictureFolder pictureFolder{noSettings, {}};
     ToolCells cells{{canvas, dialogs, stampFont, fillCell, QString(), pictureFolder}};
@@ -178,7 +178,7 @@ BENCHMARK(DeleteCell)->Unit(benchmark::kMicrosecond);
 void Undo(benchmark::State& state)
 {
     Bench& b = Shared();
-    b.canvas.BeginEdit();
+    b.canvas.KeepForUndo();
     for (auto _ : state) {
         b.canvas.RestoreUndoSnapshot();
         b.Repaint();

@@ -21,7 +21,7 @@ constexpr QSize StartCells{12, 10};
 Editor::Editor(Services& services, QString commandLine)
     : m_services(services),
       m_commandLine(std::move(commandLine)), m_folders{services.folders.programFolder, {}, {}, {}},
-      m_palette(m_canvas, m_folders.program), m_fillCell(m_canvas.Picture2(), services.dialogs),
+      m_palette(m_canvas, m_folders.program), m_fillCell(services.dialogs),
       m_pictureFolder(m_folders.settings,
                       {services.folders.picturesFolder, services.folders.driveRoot}),
       m_toolCells(

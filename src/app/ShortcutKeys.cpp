@@ -37,4 +37,33 @@ std::optional<Shortcut> ShortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, 
     }
 }
 
+QString ShortcutKeyText(ToolbarAction action)
+{
+    switch (action) {
+    case ToolbarAction::Undo:
+        return QStringLiteral("Ctrl+Z");
+    case ToolbarAction::CopyToClipboard:
+        return QStringLiteral("Ctrl+C");
+    case ToolbarAction::ShowSavePanel:
+        return QStringLiteral("Ctrl+S");
+    case ToolbarAction::ShowOpenPanel:
+        return QStringLiteral("Ctrl+O");
+    case ToolbarAction::Print:
+        return QStringLiteral("Ctrl+P");
+    case ToolbarAction::OpenManual:
+        return QStringLiteral("F1");
+    case ToolbarAction::CloseFilePanel:
+    case ToolbarAction::CloseSettingsPanel:
+        return QStringLiteral("Esc");
+    default:
+        return {};
+    }
+}
+
+QString TooltipWithKey(const QString& tooltip, ToolbarAction action)
+{
+    const QString key = ShortcutKeyText(action);
+    return key.isEmpty() ? tooltip : tooltip + u'（' + key + u'）';
+}
+
 } // namespace qev

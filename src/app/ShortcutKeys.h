@@ -2,6 +2,7 @@
 
 #include "app/ToolbarTable.h"
 
+#include <QString>
 #include <Qt>
 
 #include <optional>
@@ -36,5 +37,11 @@ enum class KeyFocus
 // open panel closed. Only typed keys are read this way; key commands from other programs are
 // not shortcuts.
 std::optional<Shortcut> ShortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, KeyFocus focus);
+
+// The key that runs a toolbar image's action, as its tooltip names it ("Ctrl+Z"); empty for
+// the actions without one.
+QString ShortcutKeyText(ToolbarAction action);
+// A toolbar image's tooltip with its key after it: "元に戻す（Ctrl+Z）".
+QString TooltipWithKey(const QString& tooltip, ToolbarAction action);
 
 } // namespace qev

@@ -36,8 +36,8 @@ Surface::Surface(Colour background, int frame, Sizing sizing, QSize size)
 
 void Surface::SetListeners(std::function<void(const QRect&)> changed, std::function<void()> resized)
 {
-    m_changed = std::move(changed);
-    m_resized = std::move(resized);
+    m_telling.changed = std::move(changed);
+    m_telling.resized = std::move(resized);
 }
 
 void Surface::Changed(const QRect& rect)
@@ -45,29 +45,29 @@ void Surface::Changed(const QRect& rect)
     const QRect cut = rect & Bounds();
     if (cut.isEmpty())
         return;
-    if (m_batchDepth > 0)
-        m_batched |= cut;
-    else if (m_changed)
-        m_changed(cut);
+    if (m_telling.batchDepth > 0)
+        m_telling.batched |= cut;
+    else if (m_telling.changed)
+        m_telling.changed(cut);
 }
 
 Surface::Batch::Batch(Surface& surface) : m_surface(surface)
 {
-    ++m_surface.m_batchDepth;
+    ++m_surface.m_telling.batchDepth;
 }
 
 Surface::Batch::~Batch()
 {
-    if (--m_surface.m_batchDepth > 0)
+    if (--m_surface.m_telling.batchDepth > 0)
         return;
-    const QRect batched = std::exchange(m_surface.m_batched, QRect());
+    const QRect batched = std::exchange(m_surface.m_telling.batched, QRect());
     m_surface.Changed(batched);
 }
 
 void Surface::Resized()
 {
-    if (m_resized)
-        m_resized();
+    if (m_telling.resized)
+        m_telling.resized();
 }
 
 bool Surface::EnsureStore(QSize size)

@@ -113,10 +113,20 @@ private:
     Sizing m_sizing;
     QSize m_size;
     QImage m_store;
-    std::function<void(const QRect&)> m_changed;
-    std::function<void()> m_resized;
-    int m_batchDepth = 0;
-    QRect m_batched;
+    // Who is told of changes, and the changes a Batch collects. A copy of a surface is a
+    // picture of its own: it tells nobody, and an assigned surface keeps its own listeners.
+    struct Telling
+    {
+        Telling() = default;
+        Telling(const Telling&) {}
+        Telling& operator=(const Telling&) { return *this; }
+
+        std::function<void(const QRect&)> changed;
+        std::function<void()> resized;
+        int batchDepth = 0;
+        QRect batched;
+    };
+    Telling m_telling;
 };
 
 } // namespace qev

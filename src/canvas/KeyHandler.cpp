@@ -79,8 +79,8 @@ void KeyHandler::ClearCell()
 {
     MapCanvas& canvas = m_context.canvas;
     const QRect cells = canvas.CursorRect();
-    canvas.BeginEdit().Map().FillBox(cells.left(), cells.top(), cells.right(), cells.bottom(),
-                                     colours::White);
+    MapEdit edit = canvas.BeginEdit();
+    edit.Map().FillBox(cells.left(), cells.top(), cells.right(), cells.bottom(), colours::White);
 }
 
 } // namespace qev

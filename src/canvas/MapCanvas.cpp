@@ -15,8 +15,7 @@ constexpr int HorizontalGridLines = 23;
 
 MapCanvas::MapCanvas()
     : m_picture1(colours::White, 1, Surface::Sizing::FollowsPicture),
-      m_pictureUndo(colours::White, 0, Surface::Sizing::FollowsPicture),
-      m_picture2(colours::White, 1, Surface::Sizing::FollowsPicture)
+      m_pictureUndo(colours::White, 0, Surface::Sizing::FollowsPicture)
 {
     m_picture1.SetListeners([this](const QRect& rect) { emit ImageChanged(rect); },
                             [this] {
@@ -126,8 +125,21 @@ void MapCanvas::ApplySize(QSize cells)
 
 MapEdit MapCanvas::BeginEdit()
 {
-    TakeUndoSnapshot();
-    return MapEdit(m_picture1);
+    if (m_openEdits == 0)
+        TakeUndoSnapshot();
+    ++m_openEdits;
+    return MapEdit(*this, m_picture1);
+}
+
+MapEdit::~MapEdit()
+{
+    --m_canvas.m_openEdits;
+}
+
+void MapCanvas::KeepForUndo()
+{
+    if (m_openEdits == 0)
+        TakeUndoSnapshot();
 }
 
 void MapCanvas::LoadMap(const QImage& picture)

@@ -14,8 +14,9 @@ namespace qev {
 
 // The map and everything that belongs to it: the canvas `Picture1` whose drawing surface is
 // the map image (32 W x 32 H pixels inside a one-pixel frame), the undo snapshot
-// `PictureUndo`, the shared scratch picture `Picture2`, the cell cursor `Shape1`, the drop
-// shadow `Label4`, the size label `LabelS`, the grid and the viewport that places the canvas.
+// `PictureUndo`, the cell cursor `Shape1` (one cell or a range of cells), the drop shadow
+// `Label4`, the size label `LabelS`, the grid, the viewport that places the canvas and the
+// preview of a change being prepared. Tools keep their own work pictures.
 // The map image is written only here: every change the user can undo goes through BeginEdit,
 // which takes the undo snapshot itself; a new map, an opened map, a size change and undo have
 // their own calls and take none. The view and the settings panel listen to the signals.
@@ -30,7 +31,6 @@ public:
     const Surface& Picture1() const { return m_picture1; }
     // The undo snapshot, to read.
     const Surface& PictureUndo() const { return m_pictureUndo; }
-    Surface& Picture2() { return m_picture2; }
     CanvasViewport& Viewport() { return m_viewport; }
     const CanvasViewport& Viewport() const { return m_viewport; }
 
@@ -75,8 +75,13 @@ public:
     QSize SizeCells() const { return m_sizeCells; }
 
     // Starts a change of the map image that undo takes back: copies the map into the undo
-    // snapshot and returns the edit to draw it through. Every edit of the map starts here.
-    MapEdit BeginEdit();
+    // snapshot and returns the edit to draw it through. Every edit of the map starts here. While
+    // another edit is open, the new one joins it and takes no snapshot.
+    [[nodiscard]] MapEdit BeginEdit();
+    // The map as it is now becomes what undo brings back, without a change of its own (before
+    // a sibling program makes a picture that will come back as a paste). Nothing happens
+    // while an edit is open: that edit's snapshot stands.
+    void KeepForUndo();
     // The picture becomes the whole map, at its size; the undo snapshot stays as it was.
     void LoadMap(const QImage& picture);
     // An opened map file: the picture becomes the map, which then takes the whole cells of the
@@ -115,13 +120,13 @@ signals:
     void PreviewChanged(const QRect& rect);
 
 private:
+    friend class MapEdit;
     void TakeUndoSnapshot();
     // Resizes the canvas to `cells`, which are in range.
     void ApplySize(QSize cells);
 
     Surface m_picture1;
     Surface m_pictureUndo;
-    Surface m_picture2;
     CanvasViewport m_viewport;
     void SetCursorRect(QPoint topLeft, QSize cells);
 
@@ -131,6 +136,7 @@ private:
     QString m_sizeLabel;
     QSize m_sizeCells;
     QVector<QLine> m_grid;
+    int m_openEdits = 0;
     QImage m_preview;
     QPoint m_previewAt;
 };

@@ -107,13 +107,7 @@ void FilePanelModel::SaveMapFile()
     // The file holds the map as the canvas shows it. The size fields agree with it whenever
     // the size rule has applied them; when they do not (being edited, out of range, or after
     // an undo brought back a map of another size) they are no reason to crop or pad the map.
-    MapCanvas& canvas = m_context.canvas;
-    Surface& scratch = canvas.Picture2();
-    scratch.SetPicture(canvas.Picture1().TakeImage());
-    const QImage map = scratch.TakeImage();
-    // The map is held by the canvas (and shared with the picture to write); the scratch
-    // picture's hold on it goes now, so later drawing on the map copies nothing for it.
-    scratch.Release();
+    const QImage map = m_context.canvas.Picture1().TakeImage();
     const FileWriteResult written = SavePictureFile(map, *path);
     if (!written.Ok())
         Warn(m_context.dialogs, SaveFailureText(name, written), SaveTitle);

@@ -18,8 +18,7 @@ const QString HandOffFile = QStringLiteral("/vapp5m.sys");
 const QString TorkaFile = QStringLiteral("/torka.sys");
 const QString PastedFile = QStringLiteral("/mmap.sys");
 
-// Paints the pasted picture at the cursor through the scratch picture; false (told) when it
-// cannot be read.
+// Paints the pasted picture at the cursor; false (told) when it cannot be read.
 bool PaintPastedPicture(MapCanvas& canvas, Surface& map, const QString& settingsFolder,
                         Dialogs& dialogs)
 {
@@ -30,12 +29,9 @@ bool PaintPastedPicture(MapCanvas& canvas, Surface& map, const QString& settings
         Warn(dialogs, loaded.error, family::Caption);
         return false;
     }
-    Surface& scratch = canvas.Picture2();
-    scratch.SetPicture(loaded.picture);
-    const QRect picture(QPoint(0, 0), scratch.Size());
-    map.PaintAt(scratch.Pixels(), QRect(canvas.CursorPos(), picture.size()), picture);
-    // Painted: the picture's memory goes before the question is asked.
-    scratch.Release();
+    // Painted at its own size; its transparent parts come out white. The picture's memory
+    // goes before the question is asked.
+    map.PaintAt(loaded.picture, canvas.CursorPos());
     return true;
 }
 

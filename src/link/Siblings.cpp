@@ -47,7 +47,7 @@ void Siblings::StartTextImageSibling()
 {
     // The map as it is now is kept for undo before the text-image maker starts; its picture
     // comes back later as a paste.
-    m_context.canvas.BeginEdit();
+    m_context.canvas.KeepForUndo();
     StartSibling(QStringLiteral("qenokuri"), QStringLiteral("♪ノクリ"));
 }
 

@@ -19,8 +19,8 @@ constexpr std::array<std::array<int, 4>, 4> Bands{{
 
 } // namespace
 
-FillCellState::FillCellState(Surface& scratch, Dialogs& dialogs)
-    : m_scratch(scratch), m_dialogs(dialogs),
+FillCellState::FillCellState(Dialogs& dialogs)
+    : m_dialogs(dialogs),
       m_preview(colours::White, 0, Surface::Sizing::Fixed, QSize(PreviewSide, PreviewSide)),
       m_result(colours::White, 0, Surface::Sizing::Fixed, QSize(ResultSide, ResultSide))
 {
@@ -59,7 +59,6 @@ void FillCellState::ChooseColour(FillColour which)
 
 void FillCellState::Ok()
 {
-    m_scratch.SetPicture(m_result.TakeImage());
     m_answer = FillAnswer::Ok;
 }
 
@@ -78,7 +77,9 @@ std::optional<FillChoice> FillCellState::Run()
     m_showModal();
     if (m_answer != FillAnswer::Ok)
         return std::nullopt;
-    return m_choice;
+    FillChoice answered = m_choice;
+    answered.cell = m_result.TakeImage();
+    return answered;
 }
 
 } // namespace qev

@@ -38,6 +38,8 @@ struct FillChoice
 {
     std::array<Colour, 2> colours{Colour(0x0000FF), Colour(0x808080)};
     std::array<bool, 4> borders{};
+    // The 32 x 32 cell the choice paints; set when the dialog answers OK.
+    QImage cell;
 
     Colour ColourOf(FillColour which) const { return colours.at(std::size_t(which)); }
     bool HasBorder(FillSide side) const { return borders.at(std::size_t(side)); }
@@ -61,9 +63,8 @@ class FillCellState : public QObject
     Q_OBJECT
 
 public:
-    // `scratch` is the main window's scratch picture, which OK fills with the result; the
-    // colour dialog comes from `dialogs`. Draws the preview at once.
-    FillCellState(Surface& scratch, Dialogs& dialogs);
+    // The colour dialog comes from `dialogs`. Draws the preview at once.
+    explicit FillCellState(Dialogs& dialogs);
 
     const FillChoice& Choice() const { return m_choice; }
     Colour ColourOf(FillColour which) const { return m_choice.ColourOf(which); }
@@ -88,9 +89,9 @@ public:
     // The window that shows this state, shown modally until it hides itself; set by the window
     // when it is created.
     void AttachWindow(std::function<void()> showModal) { m_showModal = std::move(showModal); }
-    // Shows the dialog and returns the choice when it was closed with OK, which left a cell to
-    // paint in the scratch picture; nothing after Cancel, a close request or a showing that
-    // ended without an answer. Without a window there is nothing to paint.
+    // Shows the dialog and returns the choice with the cell to paint when it was closed with
+    // OK; nothing after Cancel, a close request or a showing that ended without an answer.
+    // Without a window there is nothing to paint.
     std::optional<FillChoice> Run();
 
 signals:
@@ -98,7 +99,6 @@ signals:
     void Changed();
 
 private:
-    Surface& m_scratch;
     Dialogs& m_dialogs;
     FillChoice m_choice;
     Surface m_preview;

@@ -26,14 +26,14 @@ void ImageImport::ImportImage()
         return;
     PaintScratchAtCursor();
     // The picture is not needed once it is painted (or declined): its memory goes now.
-    m_context.canvas.Picture2().Release();
+    m_picture.Release();
 }
 
 void ImageImport::PaintScratchAtCursor()
 {
     MapCanvas& canvas = m_context.canvas;
-    const Surface& scratch = canvas.Picture2();
-    // The scratch picture's pixels are painted straight from it: a large picture is not copied.
+    const Surface& scratch = m_picture;
+    // The picture's pixels are painted straight from it: a large picture is not copied.
     const QRect picture(QPoint(0, 0), scratch.Size());
     const QPoint cursor = canvas.CursorPos();
     if (picture.width() > CellSize || picture.height() > CellSize) {
@@ -44,16 +44,18 @@ void ImageImport::PaintScratchAtCursor()
             const QImage fitted = FitPicture(scratch.Pixels(), picture, QSize(CellSize, CellSize));
             if (fitted.isNull())
                 return;
-            canvas.BeginEdit().Map().PaintAt(fitted, cursor);
+            MapEdit edit = canvas.BeginEdit();
+            edit.Map().PaintAt(fitted, cursor);
             return;
         }
     }
-    canvas.BeginEdit().Map().PaintAt(scratch.Pixels(), QRect(cursor, picture.size()), picture);
+    MapEdit edit = canvas.BeginEdit();
+    edit.Map().PaintAt(scratch.Pixels(), QRect(cursor, picture.size()), picture);
 }
 
 bool ImageImport::ReadIntoScratch(const QString& name)
 {
-    Surface& scratch = m_context.canvas.Picture2();
+    Surface& scratch = m_picture;
     if (name.right(4).toLower() == QStringLiteral(".png")) {
         const PngFileRead png = ReadPngFile(name, scratch);
         if (png.failure == 0)

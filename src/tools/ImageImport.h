@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Surface.h"
+
 #include <QString>
 
 namespace qev {
@@ -34,6 +36,9 @@ public:
     // The open-file dialog's one filter entry.
     static const QString PictureFilter;
 
+    // Whether a picture read is still held (never once an import has ended).
+    bool HoldsPicture() const { return !m_picture.IsEmpty(); }
+
 private:
     // Reads the chosen file into the scratch picture; false (told) when there is nothing to
     // paint.
@@ -46,6 +51,8 @@ private:
     int AskToFit();
 
     Context m_context;
+    // The picture read, until it is painted or declined.
+    Surface m_picture{colours::White, 1, Surface::Sizing::FollowsPicture};
 };
 
 } // namespace qev

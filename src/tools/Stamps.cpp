@@ -22,7 +22,8 @@ void Stamps::StampText()
     canvas.ClearPreview();
     const QPoint at =
         StampOrigin(canvas.CursorPos(), MeasurePictureText(workText, font), TextStampShift);
-    DrawOutlinedText(canvas.BeginEdit().Map(), workText, at, font);
+    MapEdit edit = canvas.BeginEdit();
+    DrawOutlinedText(edit.Map(), workText, at, font);
 }
 
 void Stamps::PreviewText(MapCanvas& canvas, const QString& text, const TextFont& font)

@@ -23,11 +23,10 @@ void ToolCells::ImportImage()
 
 void ToolCells::ApplyFillCell()
 {
-    // The dialog leaves the cell to paint in the scratch picture.
-    if (!m_fillCell.Run())
+    const std::optional<FillChoice> choice = m_fillCell.Run();
+    if (!choice)
         return;
-    const QImage filled = m_canvas.Picture2().TakeImage();
-    m_canvas.BeginEdit().PaintAtEach(filled, m_canvas.CursorCells());
+    m_canvas.BeginEdit().PaintAtEach(choice->cell, m_canvas.CursorCells());
 }
 
 void ToolCells::StampRoadNumber(MapEdit& plate, const QVector<QPoint>& cells)

@@ -182,14 +182,20 @@ private slots:
         e.RunStartUp(f.window);
         ToolbarDispatch dispatch(e, f.window);
         MapCanvas& canvas = e.Canvas();
-        canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
+        {
+            MapEdit edit = canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        }
         dispatch.ClickCommandOption(3); // copy
         QCOMPARE(f.fakes.clipboard.pictures.size(), 1);
         QCOMPARE(f.fakes.clipboard.pictures[0], canvas.Picture1().TakeImage());
         dispatch.ClickCommandOption(7); // undo
         QCOMPARE(canvas.Picture1().TakeImage().pixel(5, 5), qRgb(255, 255, 255));
 
-        canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
+        {
+            MapEdit edit = canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        }
         f.fakes.dialogs.QueueAnswer(AnswerYes);
         dispatch.ClickCommandOption(11); // new map
         QCOMPARE(canvas.Picture1().TakeImage(), Filled({384, 320}, Qt::white));

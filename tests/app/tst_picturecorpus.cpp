@@ -156,7 +156,7 @@ private slots:
             QVERIFY(e.dialogs.AllAnswered());
             const QString imported = Difference(e.Map(), Cursor, expected, tolerance);
             QVERIFY2(imported.isEmpty(), qPrintable(QStringLiteral("imported: ") + imported));
-            QVERIFY(e.canvas.Picture2().IsEmpty());
+            QVERIFY(!e.import.HoldsPicture());
         }
         // PNG files are imported only: the map loader reads the other formats.
         if (file.endsWith(QStringLiteral(".png")))
@@ -180,7 +180,6 @@ private slots:
             QVERIFY(e.dialogs.AllAnswered());
             const QString pasted = Difference(e.Map(), Cursor, expected, tolerance);
             QVERIFY2(pasted.isEmpty(), qPrintable(QStringLiteral("pasted: ") + pasted));
-            QVERIFY(e.canvas.Picture2().IsEmpty());
         }
     }
 

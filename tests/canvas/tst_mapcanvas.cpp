@@ -126,8 +126,14 @@ private slots:
         canvas.RestoreUndoSnapshot(); // nothing to take back yet
         QCOMPARE(canvas.Picture1().Size(), QSize(384, 320));
 
-        canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
-        canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Blue);
+        {
+            MapEdit edit = canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        }
+        {
+            MapEdit edit = canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Blue);
+        }
         canvas.RestoreUndoSnapshot();
         QCOMPARE(Pixel(canvas, 0, 0), qRgb(255, 0, 0));
         canvas.RestoreUndoSnapshot(); // running it twice gives the same map
@@ -138,7 +144,7 @@ private slots:
     {
         MapCanvas canvas;
         StartUp(canvas);
-        canvas.BeginEdit();
+        canvas.KeepForUndo();
         QVERIFY(canvas.Resize({20, 15}));
         canvas.SetCursorPos({600, 448});
         canvas.RestoreUndoSnapshot();
@@ -154,7 +160,10 @@ private slots:
     {
         MapCanvas canvas;
         StartUp(canvas);
-        canvas.BeginEdit().Map().FillBox(0, 0, 383, 319, colours::Red);
+        {
+            MapEdit edit = canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 383, 319, colours::Red);
+        }
         canvas.SetCursorPos({32, 64});
 
         FakeDialogs dialogs;

@@ -108,12 +108,32 @@ def mask_and(image, box, colour):
     image.paste(Image.merge("RGB", channels), box)
 
 
+PLAIN_CELL_FRAME = (150, 150, 150)
+
+
+def frame_plain_cells(strip, page):
+    """Draws the thin grey frame the palette puts round each plain (one-colour) page cell."""
+    pixels = strip.load()
+    for row in range(page.height // CELL):
+        for col in range(page.width // CELL):
+            cell = page.crop((CELL * col, CELL * row, CELL * (col + 1), CELL * (row + 1)))
+            if len(cell.getcolors(1) or []) != 1:
+                continue
+            x0, y0 = CELL * col, CELL * row
+            for i in range(CELL):
+                for x, y in ((x0 + i, y0), (x0 + i, y0 + CELL - 1),
+                             (x0, y0 + i), (x0 + CELL - 1, y0 + i)):
+                    pixels[x, y] = PLAIN_CELL_FRAME
+
+
 def expected_strip(page, tools, marker=(0, 0), scroll=0):
-    """The palette strip as the frame shows it: page over tool sheet, the marker (fill AND
-    RGB(255,255,192), 3-pixel frame AND red) on the selected page cell, scrolled by whole
-    cells. Returns (picture of 192 x visible height, visible height)."""
+    """The palette strip as the frame shows it: page over tool sheet, plain page cells
+    framed in grey, the marker (fill AND RGB(255,255,192), 3-pixel frame AND red) on the
+    selected page cell, scrolled by whole cells. Returns (picture of 192 x visible height,
+    visible height)."""
     strip = Image.new("RGB", (page.width, page.height + tools.height), WHITE)
     strip.paste(page, (0, 0))
+    frame_plain_cells(strip, page.convert("RGB"))
     x0, y0 = CELL * marker[0], CELL * marker[1]
     mask_and(strip, (x0 + 3, y0 + 3, x0 + CELL - 3, y0 + CELL - 3), (255, 255, 192))
     x1, y1 = x0 + CELL, y0 + CELL
@@ -142,6 +162,7 @@ def wait_for_palette_scroll(editor, scroll, page=0):
     page_rows = sheet_cells(sheet)[1]
     strip = Image.new("RGB", (sheet.width, sheet.height + tools.height), WHITE)
     strip.paste(sheet, (0, 0))
+    frame_plain_cells(strip, sheet.convert("RGB"))
     strip.paste(tools, (0, sheet.height))
     top = CELL * scroll
     height = min(PALETTE_FRAME[3], strip.height - top)

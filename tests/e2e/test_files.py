@@ -334,8 +334,9 @@ class NamesTest(harness.EditorTestCase):
             self.assertEqual(read_picture(data_path(editor, "ekimae")).tobytes(),
                              model.image.tobytes())
             wait_panel_closed(editor)
-            self.assertEqual(editor.wait_settled().tobytes(), before.tobytes(),
-                             "the map on the screen changed when it was saved")
+            # Once the save's notice has gone by itself, the window is as it was.
+            editor.wait_for_screen(lambda shot: shot.tobytes() == before.tobytes(),
+                                   what="the window as before the save")
 
     def test_dotted_and_long_names(self):
         with self.editor() as editor:

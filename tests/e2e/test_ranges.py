@@ -27,6 +27,14 @@ def cells_of(col, row, cols, rows):
     return [(c, r) for r in range(row, row + rows) for c in range(col, col + cols)]
 
 
+NOTICE_BAND = [(x, 531) for x in range(300, 500)]   # across the notice over the window's foot
+NOTICE_FACE = (48, 48, 48)
+
+
+def notice_shown(shot):
+    return any(shot.getpixel(point) == NOTICE_FACE for point in NOTICE_BAND)
+
+
 def wait_panel_open(editor):
     editor.wait_for_screen(lambda shot: shot.getpixel(PANEL_FACE) != mv.GREEN,
                            what="the file panel to open")
@@ -140,6 +148,15 @@ class ShortcutKeyTest(harness.EditorTestCase):
             editor.key("Return")
             wait_saved_alone(editor, "sta.bmp")
             wait_panel_closed(editor)
+
+            # A copy tells itself in a notice that goes away by itself (it shows for seconds:
+            # the screen is read right after the key).
+            editor.wait_for_screen(lambda shot: not notice_shown(shot),
+                                   what="the saved notice to go away")
+            editor.key("ctrl+c")
+            editor.wait_for_screen(notice_shown, what="the copied notice")
+            editor.wait_for_screen(lambda shot: not notice_shown(shot),
+                                   what="the notice to go away")
 
             # Esc closes an open panel.
             editor.key("ctrl+o")

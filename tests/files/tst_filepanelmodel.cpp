@@ -173,8 +173,6 @@ private slots:
         QVERIFY(!f.shown);
         QCOMPARE(focusCanvas.size(), 1);
         QCOMPARE(f.dialogs.Count(), 0);
-        // The scratch picture keeps no copy of the map once it is written.
-        QVERIFY(f.canvas.Picture2().IsEmpty());
     }
 
     void EmptyNameDoesNothing()
@@ -224,7 +222,7 @@ private slots:
     {
         PanelFixture f;
         // Undo brings back an image of its own size, which the size last given does not follow.
-        f.canvas.BeginEdit();
+        f.canvas.KeepForUndo();
         f.canvas.Resize({14, 10});
         f.canvas.RestoreUndoSnapshot();
         QCOMPARE(f.canvas.Picture1().Size(), QSize(384, 320));
@@ -318,7 +316,7 @@ private slots:
             QDir(f.data).mkdir(name);
         }
         // The map was last given another size: a failed write must not apply it either.
-        f.canvas.BeginEdit();
+        f.canvas.KeepForUndo();
         f.canvas.Resize({14, 10});
         f.canvas.RestoreUndoSnapshot();
         const QImage before = f.Map();
@@ -366,7 +364,7 @@ private slots:
         PanelFixture f;
         const QImage snapshot = Filled({64, 64}, Qt::green);
         f.canvas.LoadMap(snapshot);
-        f.canvas.BeginEdit();
+        f.canvas.KeepForUndo();
         f.canvas.LoadMap(Patterned({384, 320}, 1));
         f.canvas.SetCursorPos({64, 32});
         const QImage opened = Patterned(picture, 7);
@@ -413,7 +411,7 @@ private slots:
         QByteArray huge("BM\0\0\0\0\0\0\0\0\x3e\0\0\0\x28\0\0\0", 18);
         huge += QByteArray("\0\x10\0\0\x01\x10\0\0\x01\0\x01\0", 12) + QByteArray(32, '\0');
         f.folders.Write(QStringLiteral("home/地図_Data/huge.bmp"), huge);
-        f.canvas.BeginEdit();
+        f.canvas.KeepForUndo();
         f.dialogs.QueueAnswer(AnswerOk);
         f.Run(FilePanelModel::Mode::Open, name);
         const MessageRequest& box = f.dialogs.LastMessage();

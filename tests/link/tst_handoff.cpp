@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qev;
@@ -111,8 +112,10 @@ private slots:
     void PasteNeedsTheHandOffFileButAlwaysTakesTheSnapshot()
     {
         Fixture f;
-        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31,
-                                           colours::Red); // a change undo could take back
+        {
+            MapEdit edit = f.canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        } // a change undo could take back
         SavePictureFile(Filled({32, 32}, Qt::blue), f.settings + QStringLiteral("/mmap.sys"));
         f.Paste();
         QCOMPARE(f.Pixel(0, 0), qRgb(255, 0, 0)); // nothing pasted
@@ -134,8 +137,6 @@ private slots:
         f.Paste();
         QCOMPARE(f.Pixel(320, 288), picture.pixel(0, 0));
         QCOMPARE(f.Pixel(383, 319), picture.pixel(63, 31));
-        // Painted: the scratch picture has let the picture go before the question.
-        QVERIFY(f.canvas.Picture2().IsEmpty());
         const MessageRequest& asked = f.dialogs.LastMessage();
         QCOMPARE(asked.text, QStringLiteral("よろしいですか？"));
         QCOMPARE(asked.title, Caption);
@@ -146,6 +147,37 @@ private slots:
 
         f.dialogs.QueueAnswer(AnswerNo);
         f.Paste();
+        QCOMPARE(f.canvas.Picture1().TakeImage(), before);
+    }
+
+    // A key command's edit arriving while the paste's question is open joins the paste: no
+    // snapshot of the half-pasted map is taken, so the paste's No and undo still bring back
+    // the map from before the paste.
+    void AnEditInsideThePasteQuestionJoinsThePaste_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes, then undo") << true;
+        QTest::newRow("no") << false;
+    }
+    void AnEditInsideThePasteQuestionJoinsThePaste()
+    {
+        QFETCH(bool, yes);
+        Fixture f;
+        f.folders.Write(QStringLiteral("home/.config/bin/vapp5m.sys"), "x");
+        SavePictureFile(Filled({32, 32}, Qt::blue), f.settings + QStringLiteral("/mmap.sys"));
+        const QImage before = f.canvas.Picture1().TakeImage();
+        QSignalSpy snapshots(&f.canvas, &MapCanvas::UndoSnapshotTaken);
+        f.dialogs.WhileNextBoxIsOpen([&f] {
+            MapEdit edit = f.canvas.BeginEdit();
+            edit.Map().FillBox(64, 64, 95, 95, colours::Red);
+        });
+        f.dialogs.QueueAnswer(yes ? AnswerYes : AnswerNo);
+        f.Paste();
+        QCOMPARE(snapshots.count(), 1);
+        if (yes) {
+            QCOMPARE(f.Pixel(70, 70), qRgb(255, 0, 0));
+            f.canvas.RestoreUndoSnapshot();
+        }
         QCOMPARE(f.canvas.Picture1().TakeImage(), before);
     }
 

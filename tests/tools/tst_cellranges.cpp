@@ -218,6 +218,42 @@ private slots:
         QCOMPARE(f.Map(), before);
     }
 
+    // A key command arriving while the road-number box is open joins the plate's edit: one
+    // undo takes back the plates, their numbers and what the key did.
+    void AKeyInsideTheRoadNumberBoxJoinsThePlatesEdit()
+    {
+        Fixture f;
+        const QImage before = f.Map();
+        f.Drag({1, 1}, {3, 1});
+        QSignalSpy snapshots(&f.canvas, &MapCanvas::UndoSnapshotTaken);
+        f.dialogs.WhileNextBoxIsOpen([&f] {
+            f.canvas.CollapseCursor();
+            f.keys.HandleKey(46, 0); // Delete on the first plate, as a key command would
+        });
+        f.dialogs.QueueInput(QStringLiteral("12"));
+        f.tools.Click(QPoint(5 * 32 + 4, 1 * 32 + 4)); // cell 11, a plate
+        QCOMPARE(snapshots.count(), 1);
+        // The numbers went on the plates chosen before the box, the first one included (its
+        // plate deleted: the number lies on white).
+        const QImage after = f.Map();
+        QCOMPARE(after.copy(64, 32, 32, 32), after.copy(96, 32, 32, 32));
+        QVERIFY(after.copy(32, 32, 32, 32) != after.copy(64, 32, 32, 32));
+        QVERIFY(after.copy(32, 32, 32, 32) != Filled({32, 32}, Qt::white));
+        f.canvas.RestoreUndoSnapshot();
+        QCOMPARE(f.Map(), before);
+    }
+
+    // Drawing on a copy of the map tells the canvas's listeners nothing.
+    void ACopyOfTheMapTellsNobody()
+    {
+        Fixture f;
+        QSignalSpy changes(&f.canvas, &MapCanvas::ImageChanged);
+        Surface copy = f.canvas.Picture1();
+        copy.FillBox(0, 0, 31, 31, colours::Red);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(f.Map().pixel(0, 0), Green);
+    }
+
     void OneCellStillActsAlone()
     {
         Fixture f;

@@ -59,7 +59,7 @@ struct Fixture
     MapCanvas canvas;
     FakeDialogs dialogs;
     StampFont stampFont;
-    FillCellState state{canvas.Picture2(), dialogs};
+    FillCellState state{dialogs};
     const QString noSettings;
     PictureFolder pictureFolder{noSettings, {}};
     ToolCells cells{{canvas, dialogs, stampFont, state, QString(), pictureFolder}};
@@ -139,7 +139,6 @@ private slots:
         const QImage before = f.Map();
         f.cells.ApplyFillCell(); // first use, nothing changed: a red cell
         QVERIFY(f.state.LastAnswer() == FillAnswer::Ok);
-        QCOMPARE(f.canvas.Picture2().TakeImage(), Filled({32, 32}, Qt::red));
         QImage expected = before;
         for (int y = 96; y < 128; ++y) {
             for (int x = 64; x < 96; ++x)
@@ -154,9 +153,11 @@ private slots:
     {
         Fixture f;
         const QImage snapshot = f.Map();
-        f.canvas.BeginEdit().Map().FillBox(0, 0, 5, 5, colours::Blue);
+        {
+            MapEdit edit = f.canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 5, 5, colours::Blue);
+        }
         const QImage before = f.Map();
-        f.canvas.Picture2().SetPicture(Filled({7, 7}, Qt::green));
         f.state.SetBorder(FillSide::Bottom, true);
         f.dialogs.QueueColour(Yellow);
         f.state.ChooseColour(FillColour::Background);
@@ -165,7 +166,6 @@ private slots:
         QVERIFY(f.state.LastAnswer() == FillAnswer::Cancel);
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.canvas.PictureUndo().TakeImage(), snapshot);
-        QCOMPARE(f.canvas.Picture2().TakeImage(), Filled({7, 7}, Qt::green));
 
         // The next use opens as it was left, and OK uses those settings.
         QVERIFY(f.state.HasBorder(FillSide::Bottom));

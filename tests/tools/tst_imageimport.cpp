@@ -48,7 +48,7 @@ struct Fixture
     {
         canvas.Viewport().SetViewportSize({549, 484});
         canvas.Resize({12, 10});
-        canvas.BeginEdit();
+        canvas.KeepForUndo();
         canvas.LoadMap(Patterned({384, 320}, 7));
         canvas.SetCursorPos({64, 32});
     }
@@ -215,7 +215,7 @@ private slots:
         // Undo gives back the map as it was before.
         QCOMPARE(f.Snapshot(), before);
         // The picture's memory goes once it is painted.
-        QVERIFY(f.canvas.Picture2().IsEmpty());
+        QVERIFY(!f.import.HoldsPicture());
     }
 
     void AsksBeforePaintingALargePicture()
@@ -240,7 +240,7 @@ private slots:
         // Cancel: nothing has changed, the undo snapshot neither; the picture is dropped.
         QCOMPARE(f.Map(), before);
         QCOMPARE(f.Snapshot(), snapshot);
-        QVERIFY(f.canvas.Picture2().IsEmpty());
+        QVERIFY(!f.import.HoldsPicture());
     }
 
     void PngIsKnownByItsName_data()

@@ -218,7 +218,10 @@ private slots:
     void TextStampTakesTheSnapshotEvenWhenCancelled()
     {
         Fixture f;
-        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Blue);
+        {
+            MapEdit edit = f.canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Blue);
+        }
         const QImage blue = f.Map();
         f.dialogs.QueueInput({}); // Cancel
         f.stamps.StampText();

@@ -142,7 +142,10 @@ private slots:
                 sheet.setPixel(32 + x, y, qRgb(1, 2, 3));
         }
         Fixture f(sheet);
-        f.canvas.BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
+        {
+            MapEdit edit = f.canvas.BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        }
         const QImage before = f.Map();
         f.tools.Click({40, 5});
         QCOMPARE(f.Map(), before);

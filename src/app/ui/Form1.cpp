@@ -94,8 +94,7 @@ void Form1::BuildControls()
     for (const ToolbarEntry& entry : ToolbarEntries()) {
         if (entry.place != ToolbarPlace::TopRow && entry.place != ToolbarPlace::BottomRow)
             continue;
-        auto* image = new ToolbarImage(entry.index, QString::fromLatin1(entry.art),
-                                       QString::fromUtf16(entry.tooltip), m_keyPresses, this);
+        auto* image = new ToolbarImage(entry, m_keyPresses, this);
         image->move(entry.position);
         m_images[entry.index] = image;
     }

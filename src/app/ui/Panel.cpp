@@ -35,8 +35,7 @@ Panel::Panel(QSize size, const QString& title, int closeIndex, int closeLeft,
     connect(m_title, &TitleBar::PointerMoved, this, &Panel::PointerMoved);
 
     const ToolbarEntry* entry = FindToolbarEntry(closeIndex);
-    m_close = new ToolbarImage(closeIndex, QString::fromLatin1(entry->art),
-                               QString::fromUtf16(entry->tooltip), keyPresses, this);
+    m_close = new ToolbarImage(*entry, keyPresses, this);
     Place(m_close, QPoint(closeLeft, 0));
     m_highlight = new HoverHighlight(this);
     hide();

@@ -1,6 +1,7 @@
 #include "app/ui/ToolbarImage.h"
 
 #include "app/MainLayout.h"
+#include "app/ShortcutKeys.h"
 #include "app/ui/ToolbarArt.h"
 #include "platform/ui/KeyPresses.h"
 
@@ -42,16 +43,16 @@ QAccessibleInterface* MakeToolbarImageAccessible(const QString&, QObject* object
 
 } // namespace
 
-ToolbarImage::ToolbarImage(int index, const QString& art, const QString& tooltip,
-                           const KeyPresses& keyPresses, QWidget* parent)
-    : QWidget(parent), m_keyPresses(keyPresses), m_index(index)
+ToolbarImage::ToolbarImage(const ToolbarEntry& entry, const KeyPresses& keyPresses, QWidget* parent)
+    : QWidget(parent), m_keyPresses(keyPresses), m_index(entry.index)
 {
     const int side = layout::ToolbarImageSize;
     static const bool accessibleAsButton =
         (QAccessible::installFactory(&MakeToolbarImageAccessible), true);
     Q_UNUSED(accessibleAsButton);
-    m_art = art;
-    setToolTip(tooltip);
+    m_art = QString::fromLatin1(entry.art);
+    const QString tooltip = QString::fromUtf16(entry.tooltip);
+    setToolTip(TooltipWithKey(tooltip, entry.action));
     setAccessibleName(tooltip);
     setMouseTracking(true);
     resize(side, side);

@@ -6,18 +6,20 @@
 namespace qev {
 
 class KeyPresses;
+struct ToolbarEntry;
 
 // One toolbar image `CommandOption(index)`: shows its 48 x 48 picture and tooltip, reports
 // pointer moves over it and left-button clicks. A double-click is one click: its second press
-// does nothing, unless a key was pressed between the two. To assistive technology it is a
-// button named by its tooltip, whose press action clicks it.
+// does nothing, unless a key was pressed between the two. The tooltip names the shortcut key
+// of the image's action, if it has one. To assistive technology it is a button named by its
+// tooltip (without the key), whose press action clicks it.
 class ToolbarImage : public QWidget
 {
     Q_OBJECT
 
 public:
-    ToolbarImage(int index, const QString& art, const QString& tooltip,
-                 const KeyPresses& keyPresses, QWidget* parent = nullptr);
+    ToolbarImage(const ToolbarEntry& entry, const KeyPresses& keyPresses,
+                 QWidget* parent = nullptr);
 
     // Clicks the image as the mouse does.
     void Click() { emit Clicked(m_index); }

@@ -4,8 +4,10 @@
 #include "canvas/MapCanvas.h"
 #include "platform/ui/KeyPresses.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,8 @@ const QColor FrameColour(0, 0, 0);
 // The focus ring: its width and its gap from the canvas's frame, in pixels.
 constexpr int FocusRingPen = 2;
 constexpr int FocusRingGap = 2;
+const QString RangeTip = QStringLiteral(
+    "地図の上でドラッグ：範囲を選択\nここをダブルクリック（Ctrl+A）：地図全体を選択");
 
 // The dots of the grid lines that fall in `area` (map-image pixels): every other pixel of each
 // line, starting with its first, and short of its end point.
@@ -111,6 +115,21 @@ void ViewportView::UpdateImageRect(const QRect& imageRect)
 {
     const int frame = m_canvas.Picture1().Frame();
     update(imageRect.translated(CanvasOrigin() + QPoint(frame, frame)));
+}
+
+bool ViewportView::event(QEvent* event)
+{
+    // Round the map (never over it, where the tip would hide cells) the tip tells how ranges
+    // are selected.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (OnMap(MapPoint(help->pos())))
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), RangeTip, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ViewportView::paintEvent(QPaintEvent* event)

@@ -1,4 +1,5 @@
 #include "app/MainLayout.h"
+#include "app/ShortcutKeys.h"
 #include "app/ToolbarTable.h"
 #include "app/ui/Form1.h"
 #include "app/ui/HoverHighlight.h"
@@ -105,8 +106,8 @@ private slots:
         QVERIFY(f.LabelLnk()->isHidden());
     }
 
-    // Every toolbar image shows the tooltip of its table entry; assistive technology sees it
-    // as a button named by that tooltip that it can press.
+    // Every toolbar image shows the tooltip of its table entry, with its shortcut key where it
+    // has one; assistive technology sees it as a button named by that tooltip that it can press.
     void ToolbarImagesHaveTheirTooltips()
     {
         Window e;
@@ -115,7 +116,9 @@ private slots:
             ToolbarImage* image = e.form->CommandOption(entry.index);
             QVERIFY2(image, qPrintable(tooltip));
             QVERIFY(!tooltip.isEmpty());
-            QCOMPARE(image->toolTip(), tooltip);
+            const QString key = ShortcutKeyText(entry.action);
+            QCOMPARE(image->toolTip(),
+                     key.isEmpty() ? tooltip : tooltip + QStringLiteral("（") + key + u'）');
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
             QCOMPARE(accessible->text(QAccessible::Name), tooltip);
             QCOMPARE(accessible->role(), QAccessible::Button);
@@ -484,7 +487,10 @@ private slots:
         QFETCH(bool, vapp);
         QFETCH(bool, torka);
         Window e(commandLine);
-        e.Canvas().BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
+        {
+            MapEdit edit = e.Canvas().BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        }
         e.form->close();
         QVERIFY(!e.fakes.keyChannel.listening);
         QCOMPARE(e.fakes.endProcessCalls, 1);

@@ -78,7 +78,10 @@ private slots:
         QVERIFY(!f.PreviewWindow()); // gone once closed
 
         // The next preview is a new window at natural size, showing the map as it is now.
-        e.Canvas().BeginEdit().Map().FillBox(0, 0, 31, 31, colours::Red);
+        {
+            MapEdit edit = e.Canvas().BeginEdit();
+            edit.Map().FillBox(0, 0, 31, 31, colours::Red);
+        }
         e.fakes.modalRunner.Queue([&](QWidget& window) {
             auto& form2 = dynamic_cast<Form2&>(window);
             QCOMPARE(form2.ZoomMode(), 0);

@@ -29,10 +29,9 @@ struct Dialog
         return shown.pixel(shown.width() / 2, shown.height() / 2);
     }
 
-    Surface scratch{colours::White, 1, Surface::Sizing::FollowsPicture};
     FakeDialogs dialogs;
     FakeModalRunner runner;
-    FillCellState state{scratch, dialogs};
+    FillCellState state{dialogs};
     Form3 form{state, runner, nullptr};
 };
 
@@ -47,8 +46,7 @@ private slots:
     {
         FakeDialogs dialogs;
         FakeModalRunner runner;
-        Surface scratch(colours::White);
-        FillCellState state(scratch, dialogs);
+        FillCellState state(dialogs);
         Form3 form(state, runner, nullptr);
         QVERIFY(form.isHidden()); // created hidden
         QCOMPARE(form.windowTitle(), QStringLiteral("塗り潰し"));
@@ -144,12 +142,11 @@ private slots:
         if (choice) {
             QVERIFY(choice->borders == (std::array<bool, 4>{false, false, false, true}));
             QVERIFY(choice->colours == (std::array<Colour, 2>{Colour(0x0000FF), Colour(0x808080)}));
+            QCOMPARE(choice->cell, d.state.Result().TakeImage());
+            QCOMPARE(choice->cell.size(), QSize(32, 32));
         }
         QVERIFY(d.form.isHidden());
         QVERIFY(d.state.LastAnswer() == (paint ? FillAnswer::Ok : FillAnswer::Cancel));
-        QCOMPARE(d.scratch.IsEmpty(), !paint);
-        if (paint)
-            QCOMPARE(d.scratch.TakeImage(), d.state.Result().TakeImage());
 
         // The next time it opens as it was left.
         d.runner.Queue([&d](QWidget&) {

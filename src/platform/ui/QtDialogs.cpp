@@ -200,10 +200,9 @@ void QtDialogs::KeepClearOfCursor(QWidget& box) const
     // window's (the box has none yet: it is not shown).
     const QRect parentFrame = m_parent->frameGeometry();
     const QRect parentInner = m_parent->geometry();
-    const QMargins frame(parentInner.left() - parentFrame.left(),
-                         parentInner.top() - parentFrame.top(),
-                         parentFrame.right() - parentInner.right(),
-                         parentFrame.bottom() - parentInner.bottom());
+    const QMargins frame(
+        parentInner.left() - parentFrame.left(), parentInner.top() - parentFrame.top(),
+        parentFrame.right() - parentInner.right(), parentFrame.bottom() - parentInner.bottom());
     QRect placed = QRect(QPoint(0, 0), box.sizeHint()).marginsAdded(frame);
     placed.moveCenter(parentFrame.center());
     constexpr int Gap = 12;

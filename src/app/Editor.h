@@ -30,7 +30,7 @@ struct EditorFolders
 };
 
 // Owns the editor's shared state for the life of the main window: the map canvas with its
-// undo snapshot, scratch picture and size fields, the palette and tool sheet with their tools,
+// undo snapshot, cursor and size, the palette and tool sheet with their tools,
 // the stamp font, the print offsets, which panels are open, the key handler, the key-command
 // hook, the sibling links, the folders and the command line. It runs the start-up and exit
 // sequences, handing the steps that need widgets to the main window.

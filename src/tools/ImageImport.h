@@ -11,7 +11,7 @@ class MapCanvas;
 class PictureFolder;
 
 // Puts a picture file into the map with its top-left at the cursor's cell: a BMP, JPEG, PNG,
-// GIF or icon file chosen in the open-file dialog is read into the scratch picture (PNG files,
+// GIF or icon file chosen in the open-file dialog is read into the import's own picture (PNG files,
 // known by the name's ending, through the PNG reader; the others through the picture loader)
 // and painted at its own size, or, for a picture larger than a cell and the user's Yes,
 // fitted into the cell.
@@ -30,7 +30,7 @@ public:
 
     // A cancelled dialog or Cancel to the size question changes nothing and says nothing; a
     // file that cannot be read is told, with the reason. The undo snapshot is taken just
-    // before the picture is painted; the scratch picture is emptied when the import is done.
+    // before the picture is painted; that picture is emptied when the import is done.
     void ImportImage();
 
     // The open-file dialog's one filter entry.
@@ -40,10 +40,10 @@ public:
     bool HoldsPicture() const { return !m_picture.IsEmpty(); }
 
 private:
-    // Reads the chosen file into the scratch picture; false (told) when there is nothing to
+    // Reads the chosen file into the import's own picture; false (told) when there is nothing to
     // paint.
     bool ReadIntoScratch(const QString& name);
-    // Paints the scratch picture at the cursor, fitted into the cell if the user wants.
+    // Paints that picture at the cursor, fitted into the cell if the user wants.
     void PaintScratchAtCursor();
     // The warning that the file cannot be read, and why.
     void Warn(const QString& why);

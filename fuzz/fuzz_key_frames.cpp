@@ -27,6 +27,7 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> OpenFile(const qev::OpenFileRequest&) override { return {}; }
     std::optional<qev::Colour> ChooseColour() override { return {}; }
+    void Notify(const QString&) override {}
 };
 
 class NoTiles : public qev::TileStepper

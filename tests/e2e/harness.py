@@ -365,10 +365,16 @@ class Editor:
         sx, sy = self.screen_point(x, y)
         self.run(["xdotool", "mousemove", str(sx), str(sy)])
 
+    # Each pointer command ends with a query of the pointer, which the X server answers only
+    # once it has carried out everything the command sent: without it, the release of a click
+    # can reach the server after the next command's move (another connection), and the editor
+    # sees the button held while the pointer moves.
+    SETTLE = ["getmouselocation"]
+
     def click(self, x, y, button=1):
         """Clicks at window coordinates (x, y)."""
         sx, sy = self.screen_point(x, y)
-        self.run(["xdotool", "mousemove", str(sx), str(sy), "click", str(button)])
+        self.run(["xdotool", "mousemove", str(sx), str(sy), "click", str(button)] + self.SETTLE)
 
     def drag(self, start, end, button=1):
         """Presses at window point `start`, moves to `end` with the button held (by way of
@@ -377,12 +383,12 @@ class Editor:
         ex, ey = self.screen_point(*end)
         self.run(["xdotool", "mousemove", str(sx), str(sy), "mousedown", str(button),
                   "mousemove", str((sx + ex) // 2), str((sy + ey) // 2),
-                  "mousemove", str(ex), str(ey), "mouseup", str(button)])
+                  "mousemove", str(ex), str(ey), "mouseup", str(button)] + self.SETTLE)
 
     def double_click(self, x, y, button=1):
         sx, sy = self.screen_point(x, y)
         self.run(["xdotool", "mousemove", str(sx), str(sy),
-                  "click", "--repeat", "2", "--delay", "60", str(button)])
+                  "click", "--repeat", "2", "--delay", "60", str(button)] + self.SETTLE)
 
     def wheel(self, x, y, notches):
         """Turns the wheel with the pointer at (x, y): a positive number of notches turns it
@@ -390,7 +396,7 @@ class Editor:
         sx, sy = self.screen_point(x, y)
         button = "5" if notches > 0 else "4"
         self.run(["xdotool", "mousemove", str(sx), str(sy),
-                  "click", "--repeat", str(abs(notches)), "--delay", "40", button])
+                  "click", "--repeat", str(abs(notches)), "--delay", "40", button] + self.SETTLE)
 
     def focus(self, window=None):
         self.run(["xdotool", "windowfocus", "--sync", str(window or self.window)])

@@ -21,6 +21,8 @@ const QColor FrameColour(0, 0, 0);
 // The focus ring: its width and its gap from the canvas's frame, in pixels.
 constexpr int FocusRingPen = 2;
 constexpr int FocusRingGap = 2;
+// How often a drag beyond the viewport's edge scrolls the map by a cell.
+constexpr int DragScrollMilliseconds = 80;
 const QString RangeTip = QStringLiteral(
     "地図の上でドラッグ：範囲を選択\nここをダブルクリック（Ctrl+A）：地図全体を選択");
 
@@ -63,6 +65,8 @@ ViewportView::ViewportView(MapCanvas& canvas, const KeyPresses& keyPresses, QWid
     setAccessibleName(QStringLiteral("地図"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_dragScroll.setInterval(DragScrollMilliseconds);
+    connect(&m_dragScroll, &QTimer::timeout, this, &ViewportView::ScrollTowardsDragPointer);
     connect(&m_canvas, &MapCanvas::ImageChanged, this, &ViewportView::UpdateImageRect);
     connect(&m_canvas, &MapCanvas::PreviewChanged, this, &ViewportView::UpdateImageRect);
     for (auto signal : {&MapCanvas::CanvasResized, &MapCanvas::ShadowResized,
@@ -200,11 +204,12 @@ void ViewportView::mousePressEvent(QMouseEvent* event)
 
 void ViewportView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_dragAnchor)
+    // The range is what the moves made it: a release reported elsewhere (as another program's
+    // synthetic pointer can report it after a move it sent later) changes nothing.
+    if (event->button() != Qt::LeftButton)
         return;
-    // The release ends the drag where it lies, should the last move not have been seen.
-    m_canvas.SelectCells(*m_dragAnchor, MapPoint(event->position().toPoint()));
     m_dragAnchor.reset();
+    m_dragScroll.stop();
 }
 
 void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -232,9 +237,30 @@ void ViewportView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ViewportView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragAnchor && event->buttons().testFlag(Qt::LeftButton))
-        m_canvas.SelectCells(*m_dragAnchor, MapPoint(event->position().toPoint()));
+    if (m_dragAnchor && event->buttons().testFlag(Qt::LeftButton)) {
+        m_dragPointer = event->position().toPoint();
+        m_canvas.SelectCells(*m_dragAnchor, MapPoint(m_dragPointer));
+        if (rect().contains(m_dragPointer))
+            m_dragScroll.stop();
+        else if (!m_dragScroll.isActive())
+            m_dragScroll.start();
+    }
     emit PointerMoved();
+}
+
+void ViewportView::ScrollTowardsDragPointer()
+{
+    if (!m_dragAnchor) {
+        m_dragScroll.stop();
+        return;
+    }
+    CanvasViewport& view = m_canvas.Viewport();
+    const auto step = [](int at, int size) { return at < 0 ? -1 : at >= size ? 1 : 0; };
+    if (const int dx = step(m_dragPointer.x(), width()); dx && view.Horizontal().visible)
+        view.SetHorizontalValue(view.Horizontal().value + dx);
+    if (const int dy = step(m_dragPointer.y(), height()); dy && view.Vertical().visible)
+        view.SetVerticalValue(view.Vertical().value + dy);
+    m_canvas.SelectCells(*m_dragAnchor, MapPoint(m_dragPointer));
 }
 
 bool ViewportView::OnMap(QPoint at) const

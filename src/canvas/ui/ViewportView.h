@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -17,7 +18,7 @@ class MapCanvas;
 // of cells between the press and the pointer; a double-click with the left button asks for the
 // held tile (unless a key was pressed between its two presses: then the second is a press of
 // its own), over the whole range when it lands inside one; a double-click round the map
-// selects the whole map.
+// selects the whole map. A drag held beyond the viewport's edge scrolls a larger map.
 // The map is drawn pixel for pixel (nearest neighbour on high-density screens). The cell
 // cursor shows that the keyboard works on the map; while other controls could hold the focus
 // too (a panel is open), a ring round the canvas shows when the canvas holds it.
@@ -54,6 +55,7 @@ private:
     // Map-image point under a widget position (may lie outside the map).
     QPoint MapPoint(QPoint widgetPos) const;
     bool OnMap(QPoint at) const;
+    void ScrollTowardsDragPointer();
     void UpdateImageRect(const QRect& imageRect);
 
     MapCanvas& m_canvas;
@@ -63,6 +65,10 @@ private:
     // there selects a range of cells.
     std::optional<QPoint> m_dragAnchor;
     QRect m_rangeBeforePress;
+    // While a drag holds the pointer beyond the viewport's edge, the map scrolls towards it a
+    // cell at a time and the range follows.
+    QTimer m_dragScroll;
+    QPoint m_dragPointer;
     bool m_focusRingShown = false;
 };
 

@@ -11,6 +11,7 @@
 # and caches as on any later start.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS] [TOP]
 #   RUNS rounds of time and memory (15; 0 counts instructions only), TOP functions listed (25).
+#   With STARTUP_PROFILES=DIR the two callgrind profiles are kept there (bare.cg, editor.cg).
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
@@ -65,6 +66,9 @@ costs() { # NAME
 }
 bare_ir=$(count bare "${bare[@]}")
 editor_ir=$(count editor "${editor[@]}")
+if [ -n "${STARTUP_PROFILES:-}" ]; then
+  mkdir -p "$STARTUP_PROFILES" && cp "$home/bare.cg" "$home/editor.cg" "$STARTUP_PROFILES/"
+fi
 printf 'start-up instructions (callgrind):  bare %.1f M, editor %.1f M, ratio %.2f (goal 1.15)\n' \
   "$(awk "BEGIN {print $bare_ir / 1e6}")" "$(awk "BEGIN {print $editor_ir / 1e6}")" \
   "$(awk "BEGIN {print $editor_ir / $bare_ir}")"

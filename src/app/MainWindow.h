@@ -1,13 +1,11 @@
 #pragma once
 
-#include "files/FilePanelModel.h"
-
 class QString;
 
 namespace qev {
 
-// What the toolbar asks of the main window beyond the editor's models: the parts that are
-// windows of their own or need the keyboard focus.
+// What the toolbar asks of the main window beyond the editor's models: the hover highlight,
+// the keyboard focus and the preview, a window of its own.
 class MainWindow
 {
 public:
@@ -17,12 +15,8 @@ public:
     virtual void HideHighlight() = 0;
     // Gives the keyboard focus to the canvas.
     virtual void FocusCanvas() = 0;
-    // Shows the file panel to save or to open a map.
-    virtual void ShowFilePanel(FilePanelModel::Mode mode) = 0;
     // Shows the map in the preview window and waits until the user closes it.
     virtual void ShowPreview() = 0;
-    // Asks for printer and copies in the print dialog, then prints unless cancelled.
-    virtual void Print() = 0;
 };
 
 // The steps of start-up and exit that belong to the main window's widgets, in the order the
@@ -46,6 +40,10 @@ public:
     // Shows the data folder in the file panel.
     virtual void ShowDataFolder(const QString& text) = 0;
     virtual void ShowTorkaBanner(const QString& text) = 0;
+    // The last step, once every control has its place: centres the window on the screen,
+    // gives the canvas the focus, and gives the window its own title bar where the window
+    // system leaves that to the program.
+    virtual void FinishStartUp() = 0;
     // Closes the preview window if it exists, and the fill-cell dialog.
     virtual void ClosePreviewWindow() = 0;
     virtual void CloseFillCellDialog() = 0;

@@ -1,15 +1,19 @@
 #include "app/ToolbarDispatch.h"
 
-#include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "app/Panels.h"
 #include "app/ToolbarTable.h"
+#include "canvas/MapCanvas.h"
 #include "canvas/NewMap.h"
-#include "platform/Services.h"
+#include "files/FilePanelModel.h"
+#include "files/MapExport.h"
+#include "link/Siblings.h"
+#include "print/PrintAction.h"
 
 namespace qev {
 
-ToolbarDispatch::ToolbarDispatch(Editor& editor, MainWindow& window)
-    : m_editor(editor), m_window(window)
+ToolbarDispatch::ToolbarDispatch(Models models, MainWindow& window)
+    : m_models(models), m_window(window)
 {}
 
 void ToolbarDispatch::ClickCommandOption(int index)
@@ -23,53 +27,53 @@ void ToolbarDispatch::Run(ToolbarAction action)
 {
     switch (action) {
     case ToolbarAction::ShowSettings:
-        m_editor.PanelState().SetOpen(PanelId::Settings, true);
+        m_models.panels.SetOpen(PanelId::Settings, true);
         break;
     case ToolbarAction::OpenManual:
-        m_editor.Links().OpenManual();
+        m_models.links.OpenManual();
         break;
     case ToolbarAction::OpenHomePage:
-        m_editor.Links().OpenHomePage();
+        m_models.links.OpenHomePage();
         break;
     case ToolbarAction::CopyToClipboard:
-        m_editor.Export().Copy();
+        m_models.exporter.Copy();
         break;
     case ToolbarAction::Print:
-        m_window.Print();
+        m_models.print.Run();
         break;
     case ToolbarAction::SavePngAndOpen:
-        m_editor.Export().SavePngAndOpen();
+        m_models.exporter.SavePngAndOpen();
         break;
     case ToolbarAction::StartTextImageSibling:
-        m_editor.Links().StartTextImageSibling();
+        m_models.links.StartTextImageSibling();
         break;
     case ToolbarAction::Undo:
-        m_editor.Canvas().RestoreUndoSnapshot();
+        m_models.canvas.RestoreUndoSnapshot();
         break;
     case ToolbarAction::ShowPreview:
         m_window.ShowPreview();
         break;
     case ToolbarAction::ShowSavePanel:
-        m_window.ShowFilePanel(FilePanelModel::Mode::Save);
+        m_models.files.Show(FilePanelModel::Mode::Save);
         break;
     case ToolbarAction::ShowOpenPanel:
-        m_window.ShowFilePanel(FilePanelModel::Mode::Open);
+        m_models.files.Show(FilePanelModel::Mode::Open);
         break;
     case ToolbarAction::NewMap:
-        NewMap(m_editor.Canvas(), m_editor.Platform().dialogs);
+        NewMap(m_models.canvas, m_models.dialogs);
         break;
     case ToolbarAction::SavePngAndPaint:
-        m_editor.Export().SavePngAndPaint();
+        m_models.exporter.SavePngAndPaint();
         break;
     case ToolbarAction::StartIconSibling:
-        m_editor.Links().StartIconSibling();
+        m_models.links.StartIconSibling();
         break;
     case ToolbarAction::CloseFilePanel:
-        m_editor.PanelState().SetOpen(PanelId::File, false);
+        m_models.panels.SetOpen(PanelId::File, false);
         m_window.FocusCanvas();
         break;
     case ToolbarAction::CloseSettingsPanel:
-        m_editor.PanelState().SetOpen(PanelId::Settings, false);
+        m_models.panels.SetOpen(PanelId::Settings, false);
         m_window.FocusCanvas();
         break;
     }
@@ -77,7 +81,7 @@ void ToolbarDispatch::Run(ToolbarAction action)
 
 bool ToolbarDispatch::RunShortcut(const Shortcut& shortcut)
 {
-    Panels& panels = m_editor.PanelState();
+    Panels& panels = m_models.panels;
     switch (shortcut.kind) {
     case Shortcut::Kind::Toolbar:
         m_window.HideHighlight();
@@ -86,7 +90,7 @@ bool ToolbarDispatch::RunShortcut(const Shortcut& shortcut)
     case Shortcut::Kind::SelectWholeMap:
         if (panels.AnyOpen())
             return false;
-        m_editor.Canvas().SelectWholeMap();
+        m_models.canvas.SelectWholeMap();
         return true;
     case Shortcut::Kind::ClosePanel:
         // The settings panel lies over the file panel: the top one closes first.

@@ -4,16 +4,34 @@
 
 namespace qev {
 
-class Editor;
+class Dialogs;
+class FilePanelModel;
 class MainWindow;
+class MapCanvas;
+class MapExport;
+class Panels;
+class PrintAction;
+class Siblings;
 
 // The click handler of the toolbar images `CommandOption(index)`: hides the hover highlight in
-// use, then runs the image's action. Images that open windows of their own go through the main
-// window; the rest act on the editor's models directly.
+// use, then runs the image's action. The preview and the keyboard focus go through the main
+// window; the rest act on the models and actions they belong to.
 class ToolbarDispatch
 {
 public:
-    ToolbarDispatch(Editor& editor, MainWindow& window);
+    // What the toolbar's actions act on.
+    struct Models
+    {
+        MapCanvas& canvas;
+        Panels& panels;
+        FilePanelModel& files;
+        Siblings& links;
+        MapExport& exporter;
+        PrintAction& print;
+        Dialogs& dialogs;
+    };
+
+    ToolbarDispatch(Models models, MainWindow& window);
 
     void ClickCommandOption(int index);
     // Runs a toolbar image's action, as its click does (shortcut keys use it).
@@ -23,7 +41,7 @@ public:
     bool RunShortcut(const Shortcut& shortcut);
 
 private:
-    Editor& m_editor;
+    Models m_models;
     MainWindow& m_window;
 };
 

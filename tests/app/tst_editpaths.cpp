@@ -2,12 +2,12 @@
 // gives back the map as it was before it. The operations that are no edit (new map, open,
 // size change, undo) keep the snapshot as it was.
 
-#include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "base/WindowsKeys.h"
 #include "canvas/NewMap.h"
 #include "platform/PictureFile.h"
 #include "support/FakeServices.h"
+#include "support/HeadlessEditor.h"
 #include "support/TestFiles.h"
 
 #include <QSignalSpy>
@@ -34,6 +34,7 @@ public:
     void PlacePanels() override {}
     void ShowDataFolder(const QString&) override {}
     void ShowTorkaBanner(const QString&) override {}
+    void FinishStartUp() override {}
     void ClosePreviewWindow() override {}
     void CloseFillCellDialog() override {}
 };
@@ -64,18 +65,18 @@ struct Fixture
         WriteSheet(folders.Root() + QStringLiteral("/bin/amapiconA0.bmp"), 6, 10, 0);
         ToolSheetPicture().save(folders.Root() + QStringLiteral("/bin/amapiconB0.bmp"), "BMP");
         fakes.fontList.names = {QStringLiteral("IPAGothic")};
-        editor = std::make_unique<Editor>(fakes.services, QString());
-        editor->RunStartUp(window);
-        editor->FillCell().AttachWindow([this] { editor->FillCell().Ok(); });
+        editor = std::make_unique<HeadlessEditor>(fakes.services);
+        editor->session.RunStartUp(window);
+        editor->models.fillCell.AttachWindow([this] { editor->models.fillCell.Ok(); });
         Canvas().LoadMap(Patterned({384, 320}, 3));
         Canvas().SetCursorPos({64, 32});
     }
-    MapCanvas& Canvas() { return editor->Canvas(); }
+    MapCanvas& Canvas() { return editor->models.canvas; }
     QImage Map() { return Canvas().Picture1().TakeImage(); }
     // Clicks cell `index` of the tool sheet.
     void ClickTool(int index)
     {
-        editor->Tools().Click(QPoint(32 * (index % 6) + 3, 32 * (index / 6) + 3));
+        editor->models.toolSheet.Click(QPoint(32 * (index % 6) + 3, 32 * (index / 6) + 3));
     }
     // Writes a picture where the sibling leaves one to paste.
     void LeavePaste(const QImage& picture)
@@ -93,7 +94,7 @@ struct Fixture
     TestFolders folders;
     FakeServices fakes{folders.Folders()};
     NoWindow window;
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<HeadlessEditor> editor;
 };
 
 using Step = std::function<void(Fixture&)>;
@@ -112,14 +113,14 @@ private slots:
         QTest::addColumn<Step>("edit");
         QTest::addColumn<bool>("changes"); // whether the edit changes the map
         QTest::newRow("tile from the palette") << Step([](Fixture& f) {
-            f.editor->TilePalette().SelectTile({33, 1});
+            f.editor->models.palette.SelectTile({33, 1});
         }) << true;
         QTest::newRow("tile again with Enter")
-            << Step([](Fixture& f) { f.editor->Keys().HandleKey(keys::Enter, 0); }) << true;
+            << Step([](Fixture& f) { f.editor->models.keys.HandleKey(keys::Enter, 0); }) << true;
         QTest::newRow("next tile with Space")
-            << Step([](Fixture& f) { f.editor->Keys().HandleKey(keys::Space, 0); }) << true;
+            << Step([](Fixture& f) { f.editor->models.keys.HandleKey(keys::Space, 0); }) << true;
         QTest::newRow("previous tile with Page Up")
-            << Step([](Fixture& f) { f.editor->Keys().HandleKey(keys::PageUp, 0); }) << true;
+            << Step([](Fixture& f) { f.editor->models.keys.HandleKey(keys::PageUp, 0); }) << true;
         QTest::newRow("overlay from the tool sheet")
             << Step([](Fixture& f) { f.ClickTool(0); }) << true;
         QTest::newRow("plate with its road number") << Step([](Fixture& f) {
@@ -145,24 +146,24 @@ private slots:
             f.ClickTool(46);
         }) << true;
         QTest::newRow("Delete") << Step([](Fixture& f) {
-            f.editor->Keys().HandleKey(keys::Delete, 0);
+            f.editor->models.keys.HandleKey(keys::Delete, 0);
         }) << true;
         QTest::newRow("paste kept") << Step([](Fixture& f) {
             f.LeavePaste(Filled({32, 32}, Qt::green));
             f.fakes.dialogs.QueueAnswer(AnswerYes);
-            f.editor->Keys().HandleKey(keys::F12, keys::ShiftBit);
+            f.editor->models.keys.HandleKey(keys::F12, keys::ShiftBit);
         }) << true;
         QTest::newRow("paste declined") << Step([](Fixture& f) {
             f.LeavePaste(Filled({32, 32}, Qt::green));
             f.fakes.dialogs.QueueAnswer(AnswerNo);
-            f.editor->Keys().HandleKey(keys::F12, keys::ShiftBit);
+            f.editor->models.keys.HandleKey(keys::F12, keys::ShiftBit);
         }) << false;
         QTest::newRow("paste with nothing left to paste")
-            << Step([](Fixture& f) { f.editor->Keys().HandleKey(keys::F12, keys::ShiftBit); })
+            << Step([](Fixture& f) { f.editor->models.keys.HandleKey(keys::F12, keys::ShiftBit); })
             << false;
         QTest::newRow("hand-off to the text-image maker") << Step([](Fixture& f) {
             f.fakes.dialogs.QueueAnswer(AnswerNo); // not installed: not to be installed now
-            f.editor->Links().StartTextImageSibling();
+            f.editor->models.siblings.StartTextImageSibling();
         }) << false;
     }
     void EveryEditIsOneUndoStep()
@@ -190,9 +191,9 @@ private slots:
         QTest::newRow("open") << Step([](Fixture& f) {
             SavePictureFile(Filled({96, 64}, Qt::green),
                             f.folders.Home() + QStringLiteral("/地図_Data/green.bmp"));
-            f.editor->Files().Show(FilePanelModel::Mode::Open);
-            f.editor->Files().SetName(QStringLiteral("green.bmp"));
-            f.editor->Files().Open();
+            f.editor->models.files.Show(FilePanelModel::Mode::Open);
+            f.editor->models.files.SetName(QStringLiteral("green.bmp"));
+            f.editor->models.files.Open();
         });
         QTest::newRow("size change") << Step([](Fixture& f) { f.Canvas().Resize({14, 10}); });
         QTest::newRow("undo") << Step([](Fixture& f) { f.Canvas().RestoreUndoSnapshot(); });
@@ -201,7 +202,7 @@ private slots:
     {
         QFETCH(Step, operation);
         Fixture f;
-        f.editor->Keys().HandleKey(keys::Delete, 0); // a snapshot to keep
+        f.editor->models.keys.HandleKey(keys::Delete, 0); // a snapshot to keep
         const QImage snapshot = f.Canvas().PictureUndo().TakeImage();
         QSignalSpy snapshots(&f.Canvas(), &MapCanvas::UndoSnapshotTaken);
         const QImage before = f.Map();

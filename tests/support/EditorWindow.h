@@ -2,7 +2,7 @@
 
 // For widget tests only (they link the widget layer): the real main window.
 
-#include "app/ui/Form1.h"
+#include "app/ui/EditorProgram.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "tools/ui/PaletteFrame.h"
@@ -34,12 +34,14 @@ struct EditorWindow
         fakes.keyChannel.windows.append(QStringLiteral("♪トゥルカ[Pellwick♪ミルタ]"));
         if (before)
             before(*this);
-        form = std::make_unique<Form1>(fakes.services, commandLine);
+        program = std::make_unique<EditorProgram>(fakes.services, commandLine);
+        form = &program->Window();
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
     }
-    MapCanvas& Canvas() { return form->State().Canvas(); }
+    EditorModels& Models() { return program->Models(); }
+    MapCanvas& Canvas() { return Models().canvas; }
     QImage Screen() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // Types a key into the window, which hands it to whatever has the focus.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -50,7 +52,7 @@ struct EditorWindow
     void Turn(QWidget* over, QPoint at, int delta, bool sideways = false,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPoint inWindow = over->mapTo(form.get(), at);
+        const QPoint inWindow = over->mapTo(form, at);
         QWheelEvent wheel(inWindow, over->mapToGlobal(at), {},
                           sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
@@ -82,7 +84,8 @@ struct EditorWindow
 
     TestFolders folders;
     FakeServices fakes{folders.Folders()};
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<EditorProgram> program;
+    Form1* form = nullptr; // the program's main window
 };
 
 } // namespace qev::test

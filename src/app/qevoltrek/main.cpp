@@ -1,7 +1,8 @@
-// The editor: builds the platform services and the main window, and runs the event loop.
+// The editor: builds the platform services and the program's parts over them, and runs the
+// event loop.
 
 #include "app/CommandLine.h"
-#include "app/ui/Form1.h"
+#include "app/ui/EditorProgram.h"
 #include "app/ui/ToolbarArt.h"
 #include "platform/BitmapFonts.h"
 #include "platform/DisplayPlatform.h"
@@ -83,7 +84,8 @@ int main(int argc, char* argv[])
                                std::_Exit(0);
                            }};
 
-    qev::Form1 window(services, commandLine);
+    qev::EditorProgram program(services, commandLine);
+    qev::Form1& window = program.Window();
     dialogs.SetParent(&window);
     dialogs.SetCursorArea([&window] { return window.CursorScreenRect(); });
     qev::CloseRequests closeRequests([&window] { window.close(); });

@@ -1,6 +1,7 @@
 #include "app/ui/Form1.h"
 
 #include "app/MainLayout.h"
+#include "app/Panels.h"
 #include "app/ToolbarTable.h"
 #include "app/ui/HoverHighlight.h"
 #include "app/ui/InputFilter.h"
@@ -8,15 +9,20 @@
 #include "app/ui/SettingsPanel.h"
 #include "app/ui/TitleBar.h"
 #include "app/ui/ToolbarImage.h"
+#include "canvas/KeyHandler.h"
+#include "canvas/MapCanvas.h"
 #include "canvas/WheelScroll.h"
 #include "canvas/ui/ViewportView.h"
+#include "files/FilePanelModel.h"
 #include "files/ui/FilePanel.h"
 #include "files/ui/Form2.h"
 #include "link/ProgramFamily.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
+#include "platform/ModalRunner.h"
 #include "platform/TextFont.h"
 #include "platform/ui/ClientTitleBar.h"
+#include "tools/FillCellState.h"
+#include "tools/Palette.h"
 #include "tools/PaletteLayout.h"
 #include "tools/ui/Form3.h"
 #include "tools/ui/PaletteFrame.h"
@@ -46,16 +52,12 @@ constexpr int FilePanelCloseLeft = 256;
 constexpr int SettingsPanelCloseIndex = 21;
 } // namespace
 
-Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
+Form1::Form1(Models models, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_keyPresses(*QCoreApplication::instance()),
-      m_editor(services, commandLine), m_toolbar(m_editor, *this),
-      m_printDialog(services.modalRunner, this),
-      m_print({m_editor.Canvas(), m_editor.Offsets(), services.printerPort, services.dialogs,
-               m_editor.Folders().settings, services.folders.executableName, family::Caption,
-               m_printDialog})
+      m_models(models), m_keyPresses(*QCoreApplication::instance()),
+      m_toolbar(models.toolbar, *this)
 {
     setWindowTitle(family::Caption);
     setFixedSize(layout::WindowInner);
@@ -67,18 +69,9 @@ Form1::Form1(Services& services, const QString& commandLine, QWidget* parent)
     setPalette(background);
 
     BuildControls();
-    m_editor.RunStartUp(*this);
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    m_viewport->setFocus();
-    QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
-
-    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::MinimiseAndClose);
-
     m_inputFilter = new InputFilter(
         *this, [this](const QKeyEvent& key) { return RunShortcut(key); },
-        [this](int code, int shift) { m_editor.Keys().HandleKey(code, shift); },
+        [this](int code, int shift) { m_models.keys.HandleKey(code, shift); },
         [this](const QWheelEvent& event) { ScrollByWheelEvent(event); });
 }
 
@@ -110,8 +103,8 @@ void Form1::BuildControls()
 
     m_highlights[0] = new HoverHighlight(this);
 
-    m_viewport = new ViewportView(m_editor.Canvas(), m_keyPresses, this);
-    m_paletteFrame = new PaletteFrame(m_editor.TilePalette(), m_editor.Tools(), m_keyPresses, this);
+    m_viewport = new ViewportView(m_models.canvas, m_keyPresses, this);
+    m_paletteFrame = new PaletteFrame(m_models.palette, m_models.tools, m_keyPresses, this);
     m_hScroll1 = new QScrollBar(Qt::Horizontal, this);
     m_vScroll1 = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_hScroll1, m_vScroll1}) {
@@ -137,15 +130,15 @@ void Form1::BuildPanels()
     // control.
     if (m_filePanel)
         return;
-    m_filePanel = new Panel(FilePanelSize, m_editor.Files().TitleCaption(), FilePanelCloseIndex,
+    m_filePanel = new Panel(FilePanelSize, m_models.files.TitleCaption(), FilePanelCloseIndex,
                             FilePanelCloseLeft, m_keyPresses, this);
-    m_fileControls = new FilePanel(m_editor.Files(), m_filePanel);
+    m_fileControls = new FilePanel(m_models.files, m_filePanel);
     m_fileControls->setGeometry(m_filePanel->contentsRect());
     m_fileControls->lower(); // under the title bar and the close image
     m_filePanel->Highlight()->raise();
     m_fileControls->LabelAlb()->setText(m_dataFolderText);
     m_settingsPanel = new SettingsPanel(
-        {m_editor.Canvas(), m_editor.StampFonts(), m_editor.Offsets()}, m_keyPresses, this);
+        {m_models.canvas, m_models.stampFont, m_models.offsets}, m_keyPresses, this);
     m_highlights[1] = m_settingsPanel->Highlight();
     m_highlights[2] = m_filePanel->Highlight();
     m_images[20] = m_filePanel->CloseImage();
@@ -156,8 +149,8 @@ void Form1::BuildPanels()
     connect(m_settingsPanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
     connect(m_filePanel, &Panel::PointerMoved, this, &Form1::HideHighlight);
     connect(m_fileControls, &FilePanel::PointerMoved, this, &Form1::HideHighlight);
-    connect(&m_editor.Files(), &FilePanelModel::CaptionsChanged, this,
-            [this] { m_filePanel->Title()->SetCaption(m_editor.Files().TitleCaption()); });
+    connect(&m_models.files, &FilePanelModel::CaptionsChanged, this,
+            [this] { m_filePanel->Title()->SetCaption(m_models.files.TitleCaption()); });
     for (ToolbarImage* image : {m_images[20], m_images[21]})
         ConnectToolbarImage(image);
 }
@@ -204,18 +197,18 @@ void Form1::CreateFillCellDialog()
     // The dialog is built when first shown or reached: hidden, it would cost the start-up its
     // fonts and controls. Once built, it shows itself (it attaches its own opener, which
     // replaces this one while it runs: nothing of this one is used after that).
-    m_editor.FillCell().AttachWindow([this] { ShowFillCellDialog(); });
+    m_models.fillCell.AttachWindow([this] { ShowFillCellDialog(); });
 }
 
 void Form1::ShowFillCellDialog()
 {
-    m_services.modalRunner.RunModal(*Form3());
+    m_models.modalRunner.RunModal(*Form3());
 }
 
 qev::Form3* Form1::Form3()
 {
     if (!m_form3) {
-        m_form3 = new qev::Form3(m_editor.FillCell(), m_services.modalRunner, this);
+        m_form3 = new qev::Form3(m_models.fillCell, m_models.modalRunner, this);
         m_form3->setWindowIcon(windowIcon());
     }
     return m_form3;
@@ -228,7 +221,7 @@ void Form1::LayOutCanvasArea()
     m_vScroll1->setGeometry(m_layout.vScroll1);
     m_hScroll1->setGeometry(m_layout.hScroll1);
     m_viewport->setGeometry(m_layout.viewport);
-    m_editor.Canvas().Viewport().SetViewportSize(m_layout.viewport.size());
+    m_models.canvas.Viewport().SetViewportSize(m_layout.viewport.size());
 }
 
 void Form1::LayOutPaletteArea()
@@ -265,6 +258,16 @@ void Form1::ShowTorkaBanner(const QString& text)
     m_labelLnk->show();
 }
 
+void Form1::FinishStartUp()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_viewport->setFocus();
+    QTimer::singleShot(0, this, &Form1::ShowSheetProblems);
+    // After the start-up has laid out the controls: the title bar moves them down below it.
+    ClientTitleBar::Install(*this, ClientTitleBar::Buttons::MinimiseAndClose);
+}
+
 void Form1::ClosePreviewWindow()
 {
     if (m_form2) {
@@ -281,9 +284,9 @@ void Form1::CloseFillCellDialog()
 
 void Form1::ConnectCanvas()
 {
-    MapCanvas& canvas = m_editor.Canvas();
+    MapCanvas& canvas = m_models.canvas;
     connect(&canvas, &MapCanvas::ViewportChanged, this, [this] {
-        const CanvasViewport& view = m_editor.Canvas().Viewport();
+        const CanvasViewport& view = m_models.canvas.Viewport();
         const auto mirror = [](QScrollBar* bar, const ScrollBarState& state) {
             const QSignalBlocker blocker(bar);
             bar->setRange(0, state.maximum);
@@ -294,30 +297,30 @@ void Form1::ConnectCanvas()
         mirror(m_vScroll1, view.Vertical());
     });
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { m_editor.Canvas().Viewport().SetHorizontalValue(value); });
+            [this](int value) { m_models.canvas.Viewport().SetHorizontalValue(value); });
     connect(m_vScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { m_editor.Canvas().Viewport().SetVerticalValue(value); });
+            [this](int value) { m_models.canvas.Viewport().SetVerticalValue(value); });
 
     connect(m_viewport, &ViewportView::CanvasDoubleClicked, this,
-            [this] { m_editor.TilePalette().ApplyTile(); });
+            [this] { m_models.palette.ApplyTile(); });
     connect(m_viewport, &ViewportView::PointerMoved, this, &Form1::HideHighlight);
     connect(m_versionBar, &TitleBar::PointerMoved, this, &Form1::HideHighlight);
     connect(m_paletteFrame, &PaletteFrame::FocusCanvasRequested, this, &Form1::FocusCanvas);
-    connect(&m_editor.TilePalette(), &Palette::SheetProblem, this,
+    connect(&m_models.palette, &Palette::SheetProblem, this,
             [this] { QTimer::singleShot(0, this, &Form1::ShowSheetProblems); });
 }
 
 void Form1::ConnectPanels()
 {
-    connect(&m_editor.Files(), &FilePanelModel::FocusCanvasRequested, this, &Form1::FocusCanvas);
-    connect(&m_editor.PanelState(), &Panels::Changed, this, [this](PanelId id) {
-        if (!m_filePanel && !m_editor.PanelState().IsOpen(id))
+    connect(&m_models.files, &FilePanelModel::FocusCanvasRequested, this, &Form1::FocusCanvas);
+    connect(&m_models.panels, &Panels::Changed, this, [this](PanelId id) {
+        if (!m_filePanel && !m_models.panels.IsOpen(id))
             return;
         BuildPanels();
         Panel* panel = id == PanelId::File ? m_filePanel : m_settingsPanel;
-        panel->setVisible(m_editor.PanelState().IsOpen(id));
+        panel->setVisible(m_models.panels.IsOpen(id));
         // With a panel open the focus may lie in it; the canvas then shows when it has it.
-        m_viewport->SetFocusRingShown(m_editor.PanelState().AnyOpen());
+        m_viewport->SetFocusRingShown(m_models.panels.AnyOpen());
     });
 }
 
@@ -370,30 +373,20 @@ bool Form1::RunShortcut(const QKeyEvent& key)
     return shortcut && m_toolbar.RunShortcut(*shortcut);
 }
 
-void Form1::ShowFilePanel(FilePanelModel::Mode mode)
-{
-    m_editor.Files().Show(mode);
-}
-
 void Form1::ShowPreview()
 {
     // The window is gone after the user closed the last preview; each preview starts anew.
     if (!m_form2)
         CreatePreviewWindow();
-    const Surface& map = m_editor.Canvas().Picture1();
+    const Surface& map = m_models.canvas.Picture1();
     m_form2->SetPicture(map.TakeImage(), map.OuterSize());
     // Over the main window, as a modal window of it, which window managers keep together.
     m_form2->createWinId();
     if (QWindow* preview = m_form2->windowHandle())
         preview->setTransientParent(window()->windowHandle());
     m_form2->FillScreen();
-    m_services.modalRunner.RunModal(*m_form2);
+    m_models.modalRunner.RunModal(*m_form2);
     m_form2.reset();
-}
-
-void Form1::Print()
-{
-    m_print.Run();
 }
 
 void Form1::ShowHighlight(int index)
@@ -428,8 +421,8 @@ void Form1::ScrollByWheelEvent(const QWheelEvent& event)
 void Form1::ScrollOneNotch(int delta, QPoint pointer)
 {
     const QRect frame = frameGeometry();
-    Palette& palette = m_editor.TilePalette();
-    CanvasViewport& view = m_editor.Canvas().Viewport();
+    Palette& palette = m_models.palette;
+    CanvasViewport& view = m_models.canvas.Viewport();
     const WheelStep step =
         ScrollByWheel(MakeWheelWParam(delta), MakeWheelLParam(pointer.x(), pointer.y()),
                       WheelWindow{frame.left(), frame.top(), frame.height(), m_viewport->x()},
@@ -454,10 +447,10 @@ void Form1::ScrollOneNotch(int delta, QPoint pointer)
 
 void Form1::ShowSheetProblems()
 {
-    const QStringList problems = m_editor.TilePalette().TakeProblems();
+    const QStringList problems = m_models.palette.TakeProblems();
     if (problems.isEmpty())
         return;
-    Warn(m_services.dialogs, problems.join(QStringLiteral("\n\n")), family::Caption);
+    Warn(m_models.dialogs, problems.join(QStringLiteral("\n\n")), family::Caption);
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -473,7 +466,7 @@ void Form1::closeEvent(QCloseEvent* event)
     if (m_exiting)
         return;
     m_exiting = true;
-    m_editor.RunExitSequence(*this);
+    emit ExitRequested();
 }
 
 } // namespace qev

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/Editor.h"
 #include "app/MainLayout.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarDispatch.h"
 #include "canvas/WheelNotches.h"
 #include "platform/ui/KeyPresses.h"
-#include "print/PrintAction.h"
-#include "print/ui/PrintDialogWindow.h"
 
 #include <QWidget>
 
@@ -21,33 +18,58 @@ class QScrollBar;
 
 namespace qev {
 
+class Dialogs;
+class FillCellState;
 class FilePanel;
+class FilePanelModel;
 class Form2;
 class Form3;
-class FormPrt;
 class HoverHighlight;
 class InputFilter;
+class KeyHandler;
+class MapCanvas;
+class ModalRunner;
+class Palette;
 class PaletteFrame;
 class Panel;
+class Panels;
+class PrintOffsets;
 class SettingsPanel;
+class StampFont;
 class TitleBar;
 class ToolbarImage;
+class ToolSheet;
 class ViewportView;
-struct Services;
 
-// The main window: builds every control and wires it to the editor's models, carries out the
+// The main window: builds every control and wires it to the models it shows, carries out the
 // start-up and exit steps that need widgets, shows the hover highlights and the two panels, and
-// runs the exit sequence for a close request of any origin. The editor's state, the start-up
-// order and the toolbar's actions live in Editor and ToolbarDispatch.
+// asks for the exit sequence (ExitRequested) at a close request of any origin. The models, the
+// start-up order and the toolbar's actions live elsewhere (EditorModels, EditorSession,
+// ToolbarDispatch); the program's composition root builds them and this window.
 class Form1 : public QWidget, public MainWindow, public WindowLifecycle
 {
     Q_OBJECT
 
 public:
-    Form1(Services& services, const QString& commandLine, QWidget* parent = nullptr);
-    ~Form1() override;
+    // What the window's controls show and act on.
+    struct Models
+    {
+        MapCanvas& canvas;
+        Palette& palette;
+        ToolSheet& tools;
+        KeyHandler& keys;
+        Panels& panels;
+        FilePanelModel& files;
+        StampFont& stampFont;
+        PrintOffsets& offsets;
+        FillCellState& fillCell;
+        ToolbarDispatch::Models toolbar;
+        ModalRunner& modalRunner;
+        Dialogs& dialogs;
+    };
 
-    Editor& State() { return m_editor; }
+    explicit Form1(Models models, QWidget* parent = nullptr);
+    ~Form1() override;
 
     // Controls by their names, for the parts of the program that reach them and for tests.
     ViewportView* Picture4() const { return m_viewport; }
@@ -69,10 +91,6 @@ public:
     ToolbarImage* CommandOption(int index);
     HoverHighlight* ShapeCMask(int index);
     int HoverMask() const { return m_hoverMask; }
-    // The print dialog `FormPrt` and its model, from the first print on; null before.
-    FormPrt* FormPrtWindow() const { return m_printDialog.Window(); }
-    PrintDialogModel* PrintDialog() const { return m_print.Dialog(); }
-
     // Runs toolbar image `index` as a click does.
     void ClickCommandOption(int index);
     // Where the map's cursor lies on the screen (its visible part).
@@ -83,9 +101,11 @@ public:
     // MainWindow
     void HideHighlight() override;
     void FocusCanvas() override;
-    void ShowFilePanel(FilePanelModel::Mode mode) override;
     void ShowPreview() override;
-    void Print() override;
+
+signals:
+    // A close request of any origin: the exit sequence runs now, once; nothing can cancel it.
+    void ExitRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +122,7 @@ private:
     void PlacePanels() override;
     void ShowDataFolder(const QString& text) override;
     void ShowTorkaBanner(const QString& text) override;
+    void FinishStartUp() override;
     void ClosePreviewWindow() override;
     void CloseFillCellDialog() override;
 
@@ -118,10 +139,9 @@ private:
     void ScrollOneNotch(int delta, QPoint pointer);
     void ShowSheetProblems();
 
-    Services& m_services;
+    Models m_models;
     // Typing between the two presses of a double-click makes them two clicks.
     KeyPresses m_keyPresses;
-    Editor m_editor;
     ToolbarDispatch m_toolbar;
     TitleBar* m_versionBar = nullptr;
     QLabel* m_labelLnk = nullptr;
@@ -142,8 +162,6 @@ private:
     WheelNotches m_wheelNotches;
     int m_hoverMask = 0;
     bool m_exiting = false;
-    PrintDialogWindow m_printDialog;
-    PrintAction m_print;
 };
 
 } // namespace qev

@@ -15,7 +15,11 @@ class ModalRunner;
 class PrintDialogWindow : public PrintDialogHost
 {
 public:
-    PrintDialogWindow(ModalRunner& runner, QWidget* parent);
+    explicit PrintDialogWindow(ModalRunner& runner, QWidget* parent = nullptr);
+
+    // The window the dialog will belong to, when it is built after this (before the first
+    // showing).
+    void SetParent(QWidget* parent) { m_parent = parent; }
 
     void ShowPrintDialog(PrintDialogModel& model) override;
 

@@ -122,7 +122,7 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
             QCOMPARE(accessible->text(QAccessible::Name), tooltip);
             QCOMPARE(accessible->role(), QAccessible::Button);
-            image->disconnect(e.form.get()); // only whether it is pressed counts here
+            image->disconnect(e.form); // only whether it is pressed counts here
             QSignalSpy clicked(image, &ToolbarImage::Clicked);
             accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             QCOMPARE(clicked.count(), 1);
@@ -132,7 +132,7 @@ private slots:
     void StartUpPreparesFoldersAndTheChannel()
     {
         Window e;
-        const EditorFolders& folders = e.form->State().Folders();
+        const EditorFolders& folders = e.program->Folders();
         QCOMPARE(folders.settings, e.folders.Settings());
         QVERIFY(QFileInfo(folders.settings).isDir());
         QCOMPARE(folders.data, e.folders.Home() + QStringLiteral("/地図_Data"));
@@ -264,7 +264,7 @@ private slots:
         e.Type(Qt::Key_Left);
         QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 64));
 
-        f.ShowFilePanel(FilePanelModel::Mode::Open);
+        e.Models().files.Show(FilePanelModel::Mode::Open);
         e.Type(Qt::Key_Right);
         QCOMPARE(e.Canvas().CursorPos(), QPoint(32, 64));
         QTest::mouseClick(f.CommandOption(20), Qt::LeftButton);
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(!ringShown());
 
         f.ClickCommandOption(0);
-        f.ShowFilePanel(FilePanelModel::Mode::Open); // the focus goes to the name field
+        e.Models().files.Show(FilePanelModel::Mode::Open); // the focus goes to the name field
         FilePanel* files = f.FileControls();
         SettingsPanel* settings = f.SettingsPanelM1();
         const QList<QWidget*> expected{
@@ -315,7 +315,7 @@ private slots:
         Window e;
         Form1& f = *e.form;
         f.ClickCommandOption(0);
-        f.ShowFilePanel(FilePanelModel::Mode::Save);
+        e.Models().files.Show(FilePanelModel::Mode::Save);
         for (QWidget* panel :
              {static_cast<QWidget*>(f.SettingsPanelM1()), static_cast<QWidget*>(f.FilePanelM0())}) {
             const QImage shot = panel->grab().toImage();
@@ -391,7 +391,7 @@ private slots:
         QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(100, 70)); // tile (3, 2), any button
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(3, 2, 0));
         QTest::mouseClick(f.Picture3()->PageButton(), Qt::LeftButton);
-        QCOMPARE(f.State().TilePalette().PalettePage(), 1);
+        QCOMPARE(e.Models().palette.PalettePage(), 1);
         QVERIFY(f.Picture4()->hasFocus());
         e.Type(Qt::Key_Return); // same cell of the page now shown
         QCOMPARE(e.Canvas().Picture1().TakeImage().pixel(40, 5), CellColour(3, 2, 1));
@@ -405,8 +405,8 @@ private slots:
         f.Picture3()->ScrollBar()->setValue(15);
         QVERIFY(f.Picture4()->hasFocus());
         QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 416 - 12 * 32 + 2 * 32 + 11));
-        QCOMPARE(f.State().Tools().ToolRow(), 2);
-        QCOMPARE(f.State().Tools().ToolCol(), 1);
+        QCOMPARE(e.Models().toolSheet.ToolRow(), 2);
+        QCOMPARE(e.Models().toolSheet.ToolCol(), 1);
     }
 
     void WheelScrollsPaletteAndCanvas()
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(f.HScroll1()->maximum(), 16);
 
         e.Turn(f.Picture3()->Strip(), {50, 50}, -120);
-        QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
+        QCOMPARE(e.Models().palette.ScrollValue(), 5);
         QCOMPARE(f.Picture3()->ScrollBar()->value(), 5);
         e.Turn(f.Picture4(), {50, 50}, -120);
         QCOMPARE(f.VScroll1()->value(), 5);
@@ -452,10 +452,10 @@ private slots:
         QCOMPARE(f.VScroll1()->value(), 5);
         QCOMPARE(f.HScroll1()->value(), 0);
         // A list scrolls itself and leaves the bars alone.
-        f.ShowFilePanel(FilePanelModel::Mode::Open);
+        e.Models().files.Show(FilePanelModel::Mode::Open);
         e.Turn(f.FileControls()->FileAlb(), {50, 50}, 120);
         QCOMPARE(f.VScroll1()->value(), 5);
-        QCOMPARE(f.State().TilePalette().ScrollValue(), 5);
+        QCOMPARE(e.Models().palette.ScrollValue(), 5);
     }
 
     void MissingSheetIsToldOnce()
@@ -608,11 +608,11 @@ private slots:
         Form1& f = *e.form;
         QVERIFY(f.Form3() && f.Form3()->isHidden());
         QCOMPARE(f.Form3()->parentWidget(), &f);
-        QCOMPARE(f.State().FillCell().Result().TakeImage(), Filled({32, 32}, Qt::red));
+        QCOMPARE(e.Models().fillCell.Result().TakeImage(), Filled({32, 32}, Qt::red));
         QCOMPARE(e.fakes.modalRunner.Count(), 0);
         f.close();
         QVERIFY(f.Form3()->isHidden());
-        QVERIFY(f.State().FillCell().LastAnswer() == FillAnswer::Cancel);
+        QVERIFY(e.Models().fillCell.LastAnswer() == FillAnswer::Cancel);
     }
 
     void FontListStartsAtTheWindowFontAndAChoiceApplies()
@@ -622,7 +622,7 @@ private slots:
                                       QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")};
         });
         Form1& f = *e.form;
-        QCOMPARE(f.State().StampFonts().Name(), fonts::Gothic);
+        QCOMPARE(e.Models().stampFont.Name(), fonts::Gothic);
         QTest::mouseClick(f.CommandOption(0), Qt::LeftButton);
         QComboBox* combo = f.SettingsPanelM1()->ComboFont();
         QCOMPARE(combo->count(), 4);
@@ -630,7 +630,7 @@ private slots:
         QCOMPARE(combo->currentText(), fonts::Gothic);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Up);
-        QCOMPARE(f.State().StampFonts().Name(), QStringLiteral("IPAMincho"));
+        QCOMPARE(e.Models().stampFont.Name(), QStringLiteral("IPAMincho"));
     }
 
     void KeyCommandsReachTheKeyHandler()

@@ -59,8 +59,8 @@ private slots:
         EditorWindow e;
         SettingsPanel& panel = *e.form->SettingsPanelM1();
         panel.Text1(0)->setText(QStringLiteral("05"));
-        FilePanelModel& files = e.form->State().Files();
-        const QString data = e.form->State().Folders().data;
+        FilePanelModel& files = e.Models().files;
+        const QString data = e.program->Folders().data;
         for (const auto& [picture, columns, rows] :
              {std::tuple{QSize(2000, 100), "62", "3"}, std::tuple{QSize(256, 96), "8", "3"}}) {
             SavePictureFile(Filled(picture, Qt::red), data + QStringLiteral("/map.bmp"));

@@ -23,7 +23,7 @@ namespace {
 
 QString DataFolder(EditorWindow& e)
 {
-    return e.form->State().Folders().data;
+    return e.program->Folders().data;
 }
 
 void WriteMap(EditorWindow& e, const QString& name, const QImage& picture)
@@ -57,7 +57,7 @@ private slots:
         FilePanel* panel = f.FileControls();
         WriteMap(e, QStringLiteral("b.bmp"), Filled({96, 96}, Qt::red));
         WriteMap(e, QStringLiteral("A.bmp"), Filled({96, 96}, Qt::red));
-        e.form->State().Files().SetName(QStringLiteral("kept"));
+        e.Models().files.SetName(QStringLiteral("kept"));
         QTest::mouseClick(f.CommandOption(image), Qt::LeftButton);
         QVERIFY(f.FilePanelM0()->isVisible());
         QCOMPARE(f.FilePanelM0()->Title()->Caption(), u'\u3000' + mode);

@@ -106,7 +106,7 @@ private slots:
     void MadeOnceThenOnlyHidden()
     {
         PrintingEditor e;
-        QVERIFY(!e.form->FormPrtWindow());
+        QVERIFY(!e.program->FormPrtWindow());
         QPointer<FormPrt> first;
         e.Print([&](FormPrt& d) {
             first = &d;
@@ -122,7 +122,7 @@ private slots:
             QCOMPARE(&d, first.data());
             QCOMPARE(d.TextPrt()->text(), QStringLiteral("2"));
             QCOMPARE(d.ComboPrt()->currentText(), QStringLiteral("Office_PDF"));
-            QVERIFY(e.form->PrintDialog()->Choice() == PrintChoice::Cancel);
+            QVERIFY(e.program->PrintDialog()->Choice() == PrintChoice::Cancel);
             d.CommandPrt(1)->click();
         });
         QCOMPARE(e.fakes.modalRunner.Count(), 2);
@@ -160,7 +160,7 @@ private slots:
             d.TextPrt()->end(false);
             Type(d.TextPrt(), keys);
             QCOMPARE(d.TextPrt()->text(), text);
-            QCOMPARE(e.form->PrintDialog()->CopiesText(), text);
+            QCOMPARE(e.program->PrintDialog()->CopiesText(), text);
             d.CommandPrt(1)->click();
         });
     }
@@ -215,14 +215,14 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, prints);
         PrintingEditor e;
-        e.form->State().Offsets().SetOffsetText(OffsetAxis::Down, u"10");
-        e.form->State().Offsets().SetOffsetText(OffsetAxis::Across, u"-5");
+        e.Models().printOffsets.SetOffsetText(OffsetAxis::Down, u"10");
+        e.Models().printOffsets.SetOffsetText(OffsetAxis::Across, u"-5");
         QPointer<FormPrt> dialog;
         e.Print([&](FormPrt& d) {
             dialog = &d;
             d.TextPrt()->setFocus();
             QTest::keyClicks(d.TextPrt(), QStringLiteral("2"));
-            e.form->PrintDialog()->SetCopiesText(QStringLiteral("１２"));
+            e.program->PrintDialog()->SetCopiesText(QStringLiteral("１２"));
             const auto enterOn = [](QWidget* control) {
                 control->setFocus();
                 QTest::keyClick(control, Qt::Key_Return);
@@ -245,7 +245,7 @@ private slots:
                 QVERIFY(!d.close());
         });
         QVERIFY(dialog && dialog->isHidden());
-        QVERIFY(e.form->PrintDialog()->Choice() ==
+        QVERIFY(e.program->PrintDialog()->Choice() ==
                 (prints ? PrintChoice::Print : PrintChoice::Cancel));
         QCOMPARE(e.Printed().size(), prints ? 1 : 0);
         if (prints) {
@@ -254,7 +254,7 @@ private slots:
             QCOMPARE(job.orientation, PageOrientation::Landscape); // 386 px > 200 mm
             QCOMPARE(job.job.pages, 12);
             QCOMPARE(job.job.topLeftMm, QPointF(-5, 10));
-            QCOMPARE(job.job.picture, e.form->State().Canvas().Picture1().TakeImage());
+            QCOMPARE(job.job.picture, e.Canvas().Picture1().TakeImage());
         }
     }
 

@@ -3,7 +3,7 @@
 // "Office_PDF" keep each job's document in QEV_PRINT_OUT, where the test reads it back with
 // tests/support/pdfpages.py and poppler's pdfimages.
 
-#include "app/ui/Form1.h"
+#include "app/ui/EditorProgram.h"
 #include "app/ui/SettingsPanel.h"
 #include "app/ui/ToolbarImage.h"
 #include "platform/TextFont.h"
@@ -93,18 +93,19 @@ struct PrintingEditor
              {"amapiconA0", "amapiconA1", "amapiconA2", "amapiconA3", "amapiconB0"})
             WriteSheet(folders.Root() + QStringLiteral("/bin/%1.bmp").arg(QLatin1String(sheet)), 6,
                        12, 1);
-        form = std::make_unique<Form1>(services, QString());
+        program = std::make_unique<EditorProgram>(services, QString());
+        form = &program->Window();
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
     }
     // A map of `columns` x `rows` cells whose every pixel has a colour of its own.
     void SetMap(int columns, int rows)
     {
-        MapCanvas& canvas = form->State().Canvas();
+        MapCanvas& canvas = program->Models().canvas;
         canvas.Resize({columns, rows});
         canvas.LoadMap(Patterned(QSize(32 * columns, 32 * rows), columns));
     }
-    QImage Map() { return form->State().Canvas().Picture1().TakeImage(); }
+    QImage Map() { return program->Models().canvas.Picture1().TakeImage(); }
     // Opens the print dialog from the toolbar; `script` drives it and closes it.
     void Print(const std::function<void(FormPrt&)>& script)
     {
@@ -152,7 +153,8 @@ struct PrintingEditor
                       .modalRunner = fakes.modalRunner,
                       .folders = folders.Folders(),
                       .endProcess = {}};
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<EditorProgram> program;
+    Form1* form = nullptr; // the program's main window
 };
 
 void ChooseOfficePdf(FormPrt& d)

@@ -113,7 +113,7 @@ private slots:
         // Five rows down and back: an unnamed cell comes under the pointer, then the first.
         step([&] { e.Turn(strip, {5, 5}, -120); });
         step([&] { e.Turn(strip, {5, 5}, 120); });
-        step([&] { e.form->State().TilePalette().NextPage(); });
+        step([&] { e.Models().palette.NextPage(); });
         QCOMPARE(names, (QStringList{"道路 横", "道路 縦", "パレット", "道路 横", "パレット",
                                      "道路 横", "川 横"}));
     }

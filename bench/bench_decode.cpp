@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace qev;
 
 namespace {
@@ -44,7 +46,9 @@ enum Picture
 void Read(benchmark::State& state)
 {
     const auto picture = Picture(state.range(0));
-    const Decoding where = state.range(1) ? Decoding::Helper : Decoding::InProcess;
+    // Through a spare helper, as the editor reads every picture from outside.
+    SpareDecodeHelper spare;
+    const Decoding where = state.range(1) ? Decoding(spare) : Decoding(Decoding::InProcess);
     QTemporaryDir dir;
     const QString path = dir.path() + (picture == CellJpeg ? "/cell.jpg" : "/map.bmp");
     const QSize size = picture == LargestMap ? QSize(1024, 768)
@@ -52,18 +56,26 @@ void Read(benchmark::State& state)
                                              : QSize(32, 32);
     Noise(size).save(path, picture == CellJpeg ? "jpg" : "bmp");
     const PictureUse use = picture == CellJpeg ? PictureUse::Drawn : PictureUse::Map;
+    // The editor's spare is started behind its first picture: one picture before the rounds.
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        LoadPictureFrom(file, path, use, where);
+    }
     for (auto _ : state) {
         // A user's pace, with the window's event loop turning between pictures: the spare helper
         // started behind the last one is ready by the next picture (it takes about as long to
-        // start as a helper started for the picture).
-        state.PauseTiming();
+        // start as a helper started for the picture). Only the reading is timed: the benchmark's
+        // own pausing would add milliseconds of its own to each round.
         QEventLoop pause;
         QTimer::singleShot(400, &pause, &QEventLoop::quit);
         pause.exec();
-        state.ResumeTiming();
         QFile file(path);
         file.open(QIODevice::ReadOnly);
+        const auto start = std::chrono::steady_clock::now();
         const LoadedPicture loaded = LoadPictureFrom(file, path, use, where);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!loaded.Ok())
             state.SkipWithError(qPrintable(loaded.error));
         benchmark::DoNotOptimize(loaded.picture.constBits());
@@ -73,7 +85,7 @@ BENCHMARK(Read)
     ->ArgNames({"picture", "helper"})
     ->ArgsProduct({{LargestMap, HugeMap, CellJpeg}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(8);
 
 } // namespace

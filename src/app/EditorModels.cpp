@@ -10,11 +10,13 @@ EditorModels::EditorModels(Services& services, EditorFolders& folders)
     : palette(canvas, folders.program), fillCell(services.dialogs),
       pictureFolder(folders.settings,
                     {services.folders.picturesFolder, services.folders.driveRoot}),
-      toolCells({canvas, services.dialogs, stampFont, fillCell, family::Caption, pictureFolder}),
+      toolCells({canvas, services.dialogs, stampFont, fillCell, family::Caption, pictureFolder,
+                 services.pictureDecoder}),
       toolSheet(canvas, palette, toolCells),
       keys({canvas, palette,
             [this, &services, &folders] {
-                PasteHandedPicture(canvas, folders.settings, services.dialogs);
+                PasteHandedPicture(canvas, folders.settings, services.dialogs,
+                                   services.pictureDecoder);
             },
             [this] { return panels.AnyOpen(); }}),
       hook(services.keyChannel, services.dialogs,
@@ -28,7 +30,7 @@ EditorModels::EditorModels(Services& services, EditorFolders& folders)
                 folders.desktop, services.folders.executableSearchPath}),
       files({canvas, services.dialogs, folders.data,
              [this] { return panels.IsOpen(PanelId::File); },
-             [this](bool shown) { panels.SetOpen(PanelId::File, shown); }})
+             [this](bool shown) { panels.SetOpen(PanelId::File, shown); }, services.pictureDecoder})
 {}
 
 } // namespace qev

@@ -73,8 +73,8 @@ void EditorSession::RunExitSequence(WindowLifecycle& window)
     window.ClosePreviewWindow();
     window.CloseFillCellDialog();
     if (!m_commandLine.isEmpty())
-        HandOffMap(m_context.canvas.Picture1().TakeImage(), m_context.folders.settings,
-                   TorkaMode(), services.keyChannel, services.windowActivator, services.dialogs);
+        HandOffMap(m_context.canvas.Picture1().TakeImage(), m_context.folders.settings, TorkaMode(),
+                   services.keyChannel, services.windowActivator, services.dialogs);
     if (services.endProcess)
         services.endProcess();
 }

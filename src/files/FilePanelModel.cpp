@@ -136,7 +136,7 @@ void FilePanelModel::LoadMapFile()
         return;
     }
     // Read first: a file that is no picture leaves the map and the size fields as they were.
-    const LoadedPicture loaded = LoadPictureFile(*path, PictureUse::Map);
+    const LoadedPicture loaded = LoadPictureFile(*path, PictureUse::Map, m_context.decoding);
     if (!loaded.Ok()) {
         Warn(m_context.dialogs, loaded.error, OpenTitle);
         return;

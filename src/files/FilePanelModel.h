@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DecodeHelper.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -29,6 +31,7 @@ public:
         // Whether the panel is shown, and showing or hiding it.
         std::function<bool()> isShown;
         std::function<void(bool shown)> setShown;
+        Decoding decoding = Decoding::Helper; // where opened maps are decoded
     };
 
     enum class Mode

@@ -20,11 +20,12 @@ const QString PastedFile = QStringLiteral("/mmap.sys");
 
 // Paints the pasted picture at the cursor; false (told) when it cannot be read.
 bool PaintPastedPicture(MapCanvas& canvas, Surface& map, const QString& settingsFolder,
-                        Dialogs& dialogs)
+                        Dialogs& dialogs, Decoding decoding)
 {
     // A picture that is missing or cannot be read leaves nothing to paste: the user is told
     // why; the snapshot stays taken.
-    const LoadedPicture loaded = LoadPictureFile(settingsFolder + PastedFile);
+    const LoadedPicture loaded =
+        LoadPictureFile(settingsFolder + PastedFile, PictureUse::Drawn, decoding);
     if (!loaded.Ok()) {
         Warn(dialogs, loaded.error, family::Caption);
         return false;
@@ -65,13 +66,14 @@ void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode
          QStringLiteral("♪ソルテア"), MessageIcon::Error);
 }
 
-void PasteHandedPicture(MapCanvas& canvas, const QString& settingsFolder, Dialogs& dialogs)
+void PasteHandedPicture(MapCanvas& canvas, const QString& settingsFolder, Dialogs& dialogs,
+                        Decoding decoding)
 {
     // The snapshot is taken even when there turns out to be nothing to paste.
     MapEdit paste = canvas.BeginEdit();
     if (!NormalFileExists(settingsFolder + HandOffFile))
         return;
-    if (!PaintPastedPicture(canvas, paste.Map(), settingsFolder, dialogs))
+    if (!PaintPastedPicture(canvas, paste.Map(), settingsFolder, dialogs, decoding))
         return;
 
     if (!Ask(dialogs, QStringLiteral("よろしいですか？"), family::Caption))

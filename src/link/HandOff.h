@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DecodeHelper.h"
+
 #include <QImage>
 #include <QString>
 
@@ -26,6 +28,7 @@ void HandOffMap(const QImage& map, const QString& settingsFolder, bool torkaMode
 // snapshot is taken first, always. Nothing is pasted unless a hand-off file ("vapp5m.sys") is
 // there too, which only a run started by a sibling leaves; a picture that cannot be read is
 // told and leaves the map as it was.
-void PasteHandedPicture(MapCanvas& canvas, const QString& settingsFolder, Dialogs& dialogs);
+void PasteHandedPicture(MapCanvas& canvas, const QString& settingsFolder, Dialogs& dialogs,
+                        Decoding decoding = Decoding::Helper);
 
 } // namespace qev

@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -113,22 +114,13 @@ struct Started
     int reply = -1; // owned
 };
 
-// A helper started ahead of need (`qevdecode --spare`): it has loaded its libraries and every
-// reader and waits for a request on `request`, a socket. Starting a helper costs far more than
-// decoding a small picture, so the editor keeps one waiting and starts the next once the one it
-// took has answered (started sooner, the next one's loading would take the processor from the
-// decoding it is to speed up).
+// A helper started ahead of need (`qevdecode --spare`), waiting for a request on `request`, a
+// socket.
 struct Spare
 {
-    QString program;
     Started started;
     int request = -1; // owned
 };
-
-// The one spare helper of this process, shared by the threads that read pictures. A spare that
-// is never taken ends when the editor does: its request socket then reads as ended.
-std::mutex spareLock;
-std::optional<Spare> spare;
 
 std::optional<Spare> StartSpare(const QString& program)
 {
@@ -149,7 +141,7 @@ std::optional<Spare> StartSpare(const QString& program)
         close(reply[0]);
         return std::nullopt;
     }
-    return Spare{program, {pid, reply[0]}, request[0]};
+    return Spare{{pid, reply[0]}, request[0]};
 }
 
 // Hands the request to a spare: the facts as the helper's arguments on one line, and the
@@ -181,37 +173,10 @@ void Discard(Spare& helper)
     waitpid(helper.started.pid, nullptr, 0);
 }
 
-// Starts the next spare unless one waits already.
-void Replenish(const QString& program)
+// A helper started for this picture alone.
+Started StartForPicture(const QString& program, const PictureFacts& facts, int pictureFd,
+                        int pixelFd)
 {
-    std::optional<Spare> next = StartSpare(program);
-    {
-        const std::lock_guard lock(spareLock);
-        if (!spare)
-            std::swap(spare, next);
-    }
-    if (next) // another thread left one meanwhile
-        Discard(*next);
-}
-
-// A helper at work on the picture: the spare given the request; a helper started for this
-// picture alone where there is no spare or it has gone.
-Started StartWithSpare(const QString& program, const PictureFacts& facts, int pictureFd,
-                       int pixelFd)
-{
-    std::optional<Spare> taken;
-    {
-        const std::lock_guard lock(spareLock);
-        if (spare && spare->program == program)
-            taken = std::exchange(spare, std::nullopt);
-    }
-    if (taken) {
-        if (SendRequest(*taken, facts, pictureFd, pixelFd)) {
-            close(taken->request);
-            return taken->started;
-        }
-        Discard(*taken);
-    }
     int reply[2];
     if (!ReplyPipe(reply))
         return {};
@@ -370,9 +335,10 @@ HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts,
     return run;
 }
 
-} // namespace
-
-HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QString& program)
+// Hands the picture of `file` to the helper that `start` starts with the picture's and the pixel
+// memory's descriptors, and waits for its answer without blocking the window.
+HelperRun DecodeWith(QIODevice& file, const PictureFacts& facts,
+                     const std::function<Started(int pictureFd, int pixelFd)>& start)
 {
     auto* asFile = qobject_cast<QFile*>(&file);
     OwnedFd copy;
@@ -385,25 +351,82 @@ HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QStrin
         return {HelperOutcome::Missing, {}, 0, 0};
     PixelMemory pixels(facts.size);
     // Handed over here, so that the helper is at work while the waiting thread starts.
-    const Started started = StartWithSpare(program, facts, fd, pixels.Descriptor());
+    const Started started = start(fd, pixels.Descriptor());
     HelperRun run;
     RunWithoutBlocking([&](int cancelFd) {
         run = Await(started, pixels, facts, cancelFd, HelperWallSeconds * 1000);
     });
+    return run;
+}
+
+} // namespace
+
+HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QString& program)
+{
+    return DecodeWith(file, facts, [&](int pictureFd, int pixelFd) {
+        return StartForPicture(program, facts, pictureFd, pixelFd);
+    });
+}
+
+struct SpareDecodeHelper::Waiting
+{
+    Spare spare;
+};
+
+SpareDecodeHelper::SpareDecodeHelper(QString program) : m_program(std::move(program)) {}
+
+SpareDecodeHelper::~SpareDecodeHelper()
+{
+    if (m_waiting)
+        Discard(m_waiting->spare);
+}
+
+std::unique_ptr<SpareDecodeHelper::Waiting> SpareDecodeHelper::Take()
+{
+    const std::lock_guard lock(m_lock);
+    return std::move(m_waiting);
+}
+
+void SpareDecodeHelper::Replenish()
+{
+    std::optional<Spare> started = StartSpare(m_program);
+    if (!started)
+        return;
+    auto next = std::make_unique<Waiting>(Waiting{*started});
+    {
+        const std::lock_guard lock(m_lock);
+        if (!m_waiting)
+            std::swap(m_waiting, next);
+    }
+    if (next) // another thread left one meanwhile
+        Discard(next->spare);
+}
+
+HelperRun SpareDecodeHelper::Decode(QIODevice& file, const PictureFacts& facts)
+{
+    const HelperRun run = DecodeWith(file, facts, [&](int pictureFd, int pixelFd) {
+        if (const std::unique_ptr<Waiting> waiting = Take()) {
+            if (SendRequest(waiting->spare, facts, pictureFd, pixelFd)) {
+                close(waiting->spare.request);
+                return waiting->spare.started;
+            }
+            Discard(waiting->spare);
+        }
+        return StartForPicture(m_program, facts, pictureFd, pixelFd);
+    });
     // The next spare starts once the event loop turns again, after whatever the picture was for
     // (a map shown, a cell drawn): starting a program takes a few milliseconds of this thread.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QTimer::singleShot(0, app, [program] { Replenish(program); });
+    if (QCoreApplication::instance() && QThread::currentThread() == thread())
+        QTimer::singleShot(0, this, [this] { Replenish(); });
     else
-        Replenish(program);
+        Replenish();
     return run;
 }
 
 HelperRun DecodeChecked(QIODevice& file, const PictureFacts& facts, Decoding where)
 {
-    if (where == Decoding::Helper)
-        return DecodeOutside(file, facts);
+    if (where.place == Decoding::Helper)
+        return where.spare ? where.spare->Decode(file, facts) : DecodeOutside(file, facts);
     DecodedPicture decoded = DecodePicture(file, facts);
     switch (decoded.outcome) {
     case DecodeOutcome::Decoded:

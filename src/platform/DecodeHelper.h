@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QString>
+
+#include <memory>
+#include <mutex>
 
 class QIODevice;
 
@@ -40,9 +44,39 @@ struct HelperRun
 // The helper in the program folder (the folder of the running executable).
 QString DecodeHelperPath();
 
-// Decodes the picture of `file` (open for reading; a file, or any device whose bytes are then
-// handed over in memory) with these facts in the helper at `program`, without blocking the
-// window (RunWithoutBlocking). The helper is ended after HelperWallSeconds at most.
+// One decoding helper started ahead of need (`qevdecode --spare`), waiting for a picture: it has
+// loaded its libraries and every reader already. Starting a helper costs far more than decoding
+// a small picture, so the editor keeps one waiting and starts the next once the one it took has
+// answered (started sooner, the next one's loading would take the processor from the decoding
+// it is to speed up). The program builds one and hands it to the parts that read pictures from
+// outside; it may be shared by threads. A spare that is never taken ends with this object, or
+// with the process: its request socket then reads as ended.
+class SpareDecodeHelper : public QObject
+{
+public:
+    explicit SpareDecodeHelper(QString program = DecodeHelperPath());
+    ~SpareDecodeHelper() override;
+
+    // Decodes the picture of `file` (open for reading; a file, or any device whose bytes are
+    // then handed over in memory) with these facts in the spare, or in a helper started for it
+    // where there is none, without blocking the window (RunWithoutBlocking). The helper is
+    // ended after HelperWallSeconds at most. The next spare is started afterwards.
+    HelperRun Decode(QIODevice& file, const PictureFacts& facts);
+
+private:
+    struct Waiting;
+    // The waiting spare, taken out; null when there is none.
+    std::unique_ptr<Waiting> Take();
+    // Starts the next spare unless one waits already.
+    void Replenish();
+
+    QString m_program;
+    std::mutex m_lock;
+    std::unique_ptr<Waiting> m_waiting; // null while no spare waits
+};
+
+// Decodes the picture of `file` as SpareDecodeHelper::Decode does, in a helper at `program`
+// started for this picture alone.
 HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts,
                         const QString& program = DecodeHelperPath());
 
@@ -51,12 +85,23 @@ HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts,
 HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFacts& facts,
                           int cancelFd, int wallMilliseconds);
 
-// Where a picture is decoded: in the helper (every picture the editor reads), or in this process
-// (the fuzz targets, which look for faults in the checks and Qt's decoders under the sanitizers).
-enum class Decoding
+// Where a picture is decoded: in a helper (every picture from outside), through the program's
+// spare where one is given, else in a helper started for the picture alone; or in this process
+// (the program's own sheets, and the fuzz targets, which look for faults in the checks and Qt's
+// decoders under the sanitizers). `Decoding::Helper` and `Decoding::InProcess` convert to it.
+struct Decoding
 {
-    Helper,
-    InProcess
+    enum Place
+    {
+        Helper,
+        InProcess
+    };
+
+    Decoding(Place place) : place(place) {}
+    Decoding(SpareDecodeHelper& spare) : spare(&spare) {}
+
+    Place place = Helper;
+    SpareDecodeHelper* spare = nullptr;
 };
 
 // Decodes the picture of `file` with these facts where asked; in this process the outcome is

@@ -11,12 +11,12 @@
 
 namespace qev {
 
-PngPicture ReadPng(const QString& path)
+PngPicture ReadPng(const QString& path, Decoding where)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {PngPicture::NotReadable, {}, QStringLiteral("ファイルを開けません。")};
-    return ReadPngFrom(file);
+    return ReadPngFrom(file, where);
 }
 
 PngPicture ReadPngFrom(QIODevice& file, Decoding where)

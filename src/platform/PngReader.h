@@ -27,7 +27,7 @@ struct PngPicture
 // refused before anything is allocated. Every colour type and bit depth, interlaced or not,
 // is read; transparency is laid over white. What passes the header check is decoded in the
 // decoding helper (DecodeHelper.h).
-PngPicture ReadPng(const QString& path);
+PngPicture ReadPng(const QString& path, Decoding where = Decoding::Helper);
 // The same for the bytes of `file`, a device open for reading at any position.
 PngPicture ReadPngFrom(QIODevice& file, Decoding where = Decoding::Helper);
 

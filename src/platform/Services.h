@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/DecodeHelper.h"
 #include "platform/Dialogs.h"
 #include "platform/FontList.h"
 #include "platform/KeyChannel.h"
@@ -28,6 +29,8 @@ struct Services
     FontList& fontList;
     PrinterPort& printerPort;
     ModalRunner& modalRunner;
+    // Decodes the pictures from outside: maps opened, pictures imported, pastes.
+    SpareDecodeHelper& pictureDecoder;
     SystemFolders folders;
     // Ends the process at once, at the end of the exit sequence.
     std::function<void()> endProcess;

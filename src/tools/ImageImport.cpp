@@ -57,13 +57,13 @@ bool ImageImport::ReadIntoScratch(const QString& name)
 {
     Surface& scratch = m_picture;
     if (name.right(4).toLower() == QStringLiteral(".png")) {
-        const PngFileRead png = ReadPngFile(name, scratch);
+        const PngFileRead png = ReadPngFile(name, scratch, m_context.decoding);
         if (png.failure == 0)
             return true;
         Warn(UnreadablePictureText(name, png.reason));
         return false;
     }
-    const LoadedPicture loaded = LoadPictureFile(name);
+    const LoadedPicture loaded = LoadPictureFile(name, PictureUse::Drawn, m_context.decoding);
     if (!loaded.Ok()) {
         Warn(loaded.error);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Surface.h"
+#include "platform/DecodeHelper.h"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ public:
         Dialogs& dialogs;
         QString caption;       // the main window's caption: the warning's title and first words
         PictureFolder& folder; // where the open-file dialog starts, and what it remembers
+        Decoding decoding = Decoding::Helper; // where the picture is decoded
     };
 
     explicit ImageImport(Context context);

@@ -36,7 +36,7 @@ PngHeader ReadPngHeader(QByteArrayView firstBytes)
     return header;
 }
 
-PngFileRead ReadPngFile(const QString& path, Surface& scratch)
+PngFileRead ReadPngFile(const QString& path, Surface& scratch, Decoding where)
 {
     QFile file(path);
     const QByteArray first = file.open(QIODevice::ReadOnly) ? file.read(HeaderBytes) : QByteArray();
@@ -49,7 +49,7 @@ PngFileRead ReadPngFile(const QString& path, Surface& scratch)
     // given its size, and into it without a copy: the picture is held once. Whatever it held
     // before is dropped first.
     scratch.Release();
-    const PngPicture png = ReadPng(path);
+    const PngPicture png = ReadPng(path, where);
     if (png.status != PngPicture::Read)
         return {png.status == PngPicture::TooLarge ? TooLarge : NotReadable, png.reason};
     // Within the bounds the header's low 16 bits are the whole size: the picture fills the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DecodeHelper.h"
+
 #include <QByteArrayView>
 #include <QSize>
 #include <QString>
@@ -31,6 +33,6 @@ struct PngFileRead
 // it. Fails when the file is no PNG (a file that cannot be opened reads as zeros, so it fails
 // the signature), cannot be read or is too large to hold; a picture too large is refused
 // before anything is allocated. The scratch picture's earlier content is dropped first.
-PngFileRead ReadPngFile(const QString& path, Surface& scratch);
+PngFileRead ReadPngFile(const QString& path, Surface& scratch, Decoding where = Decoding::Helper);
 
 } // namespace qev

@@ -8,7 +8,8 @@ namespace qev {
 ToolCells::ToolCells(Context context)
     : m_canvas(context.canvas), m_fillCell(context.fillCell),
       m_stamps({context.canvas, context.dialogs, context.stampFont, context.caption}),
-      m_import({context.canvas, context.dialogs, context.caption, context.pictureFolder})
+      m_import({context.canvas, context.dialogs, context.caption, context.pictureFolder,
+                context.decoding})
 {}
 
 void ToolCells::StampText()

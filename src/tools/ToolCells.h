@@ -23,8 +23,9 @@ public:
         Dialogs& dialogs;
         const StampFont& stampFont;
         FillCellState& fillCell;
-        QString caption;              // the main window's caption
-        PictureFolder& pictureFolder; // where image import's open-file dialog starts
+        QString caption;                      // the main window's caption
+        PictureFolder& pictureFolder;         // where image import's open-file dialog starts
+        Decoding decoding = Decoding::Helper; // where imported pictures are decoded
     };
 
     explicit ToolCells(Context context);

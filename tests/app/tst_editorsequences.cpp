@@ -69,9 +69,9 @@ struct Fixture
     ToolbarDispatch Toolbar()
     {
         EditorModels& m = Models();
-        return ToolbarDispatch({m.canvas, m.panels, m.files, m.siblings, m.exporter, *print,
-                                fakes.services.dialogs},
-                               window);
+        return ToolbarDispatch(
+            {m.canvas, m.panels, m.files, m.siblings, m.exporter, *print, fakes.services.dialogs},
+            window);
     }
 
     TestFolders folders;
@@ -94,9 +94,10 @@ private slots:
         EditorModels& e = f.Models();
         f.editor->session.RunStartUp(f.window);
         const QString data = f.folders.Home() + QStringLiteral("/地図_Data");
-        QCOMPARE(f.window.steps, QStringList({QStringLiteral("version Ver. 24.00     "),
-                                              "create preview", "create fill dialog", "canvas area",
-                                              "palette area", "panels", "data " + data + u'/', "finish"}));
+        QCOMPARE(f.window.steps,
+                 QStringList({QStringLiteral("version Ver. 24.00     "), "create preview",
+                              "create fill dialog", "canvas area", "palette area", "panels",
+                              "data " + data + u'/', "finish"}));
         QVERIFY(f.fakes.keyChannel.listening); // the hook came first
         QCOMPARE(f.editor->folders.settings, f.folders.Settings());
         QVERIFY(QFileInfo(data).isDir());
@@ -117,8 +118,9 @@ private slots:
     {
         Fixture f(QStringLiteral("torka"));
         f.editor->session.RunStartUp(f.window);
-        QCOMPARE(f.window.steps.mid(f.window.steps.size() - 2),
-                 QStringList({QStringLiteral("banner [ ♪トゥルカに置く文字画像を作成 ]"), "finish"}));
+        QCOMPARE(
+            f.window.steps.mid(f.window.steps.size() - 2),
+            QStringList({QStringLiteral("banner [ ♪トゥルカに置く文字画像を作成 ]"), "finish"}));
     }
 
     void ExitClosesTheWindowsHandsOverAndEnds_data()

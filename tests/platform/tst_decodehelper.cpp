@@ -56,6 +56,24 @@ QString Script(const TestFolders& folders, const QString& name, const QByteArray
     return path;
 }
 
+// The decoding helpers that wait as spares, started by this process.
+QList<int> WaitingSpares()
+{
+    QList<int> spares;
+    const QString parent = QString::number(getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        // A helper that has ended but is not yet reaped has no command line.
+        if (status.readAll().contains("\nPPid:\t" + parent.toLatin1() + '\n') &&
+            command.readAll().split('\0').contains("--spare"))
+            spares << pid.toInt();
+    }
+    return spares;
+}
+
 PictureFacts OnePixelBmp()
 {
     PictureFacts facts;
@@ -106,6 +124,46 @@ private slots:
             decoded += outside.isNull() ? 0 : 1;
         }
         QVERIFY(decoded > 50);
+    }
+
+    // Through the program's spare, each picture reads as it does here, whether a spare was
+    // waiting or not: the first finds none, and one killed while it waits is replaced by a
+    // helper started for the picture. One spare waits after each picture, and it ends with the
+    // object that keeps it.
+    void spareHelperReadsEveryPictureAndEndsWithItsOwner()
+    {
+        const QDir folder(QStringLiteral(QEV_TEST_DATA "/pictures"));
+        const QStringList names = {QStringLiteral("pattern32.jpg"), QStringLiteral("palette8.bmp"),
+                                   QStringLiteral("pattern20.gif"),
+                                   QStringLiteral("pattern32.png")};
+        QVERIFY(WaitingSpares().isEmpty());
+        {
+            SpareDecodeHelper spare;
+            for (int round = 0; round < 3; ++round) {
+                for (const QString& name : names) {
+                    QFile file(folder.filePath(name));
+                    QVERIFY(file.open(QIODevice::ReadOnly));
+                    const bool png = name.endsWith(QStringLiteral(".png"));
+                    const QImage outside =
+                        png ? ReadPngFrom(file, spare).picture
+                            : LoadPictureFrom(file, name, PictureUse::Drawn, spare).picture;
+                    QImage here =
+                        png ? ReadPngFrom(file, Decoding::InProcess).picture
+                            : LoadPictureFrom(file, name, PictureUse::Drawn, Decoding::InProcess)
+                                  .picture;
+                    here.setColorSpace({});
+                    QVERIFY(!here.isNull());
+                    QVERIFY2(outside == here, qPrintable(name));
+                    QTRY_COMPARE(WaitingSpares().size(), 1);
+                    if (round == 1) {
+                        // Ended for good before the next picture: its socket is closed then.
+                        kill(pid_t(WaitingSpares().constFirst()), SIGKILL);
+                        QTRY_VERIFY(WaitingSpares().isEmpty());
+                    }
+                }
+            }
+        }
+        QVERIFY(WaitingSpares().isEmpty());
     }
 
     // A helper that answers anything but the picture asked for is never believed. A stand-in

@@ -112,6 +112,7 @@ FakeServices::FakeServices(const SystemFolders& folders)
                .fontList = fontList,
                .printerPort = printerPort,
                .modalRunner = modalRunner,
+               .pictureDecoder = pictureDecoder,
                .folders = folders,
                .endProcess = [this] { ++endProcessCalls; }}
 {}

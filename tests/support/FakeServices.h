@@ -160,6 +160,7 @@ struct FakeServices
     FakeFontList fontList;
     FakePrinterPort printerPort;
     FakeModalRunner modalRunner;
+    SpareDecodeHelper pictureDecoder; // the real helpers
     int endProcessCalls = 0;
     Services services;
 };

@@ -13,8 +13,7 @@ struct HeadlessEditor
 {
     explicit HeadlessEditor(Services& services, const QString& commandLine = {})
         : folders{services.folders.programFolder, {}, {}, {}}, models(services, folders),
-          session({services, folders, models.hook, models.stampFont, models.palette,
-                   models.canvas},
+          session({services, folders, models.hook, models.stampFont, models.palette, models.canvas},
                   commandLine)
     {}
 

@@ -62,6 +62,7 @@ int main(int argc, char* argv[])
     const qev::SystemFolders folders = qev::SystemFolders::FromEnvironment();
     qev::QtPrinterPort printerPort(folders.programFolder);
     qev::QtModalRunner modalRunner;
+    qev::SpareDecodeHelper pictureDecoder;
     qev::Services services{.dialogs = dialogs,
                            .launcher = launcher,
                            .keyChannel = keyChannel,
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
                            .fontList = fontList,
                            .printerPort = printerPort,
                            .modalRunner = modalRunner,
+                           .pictureDecoder = pictureDecoder,
                            .folders = folders,
                            .endProcess = [] {
                                // The exit sequence has done everything; nothing else may run.

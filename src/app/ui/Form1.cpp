@@ -137,8 +137,8 @@ void Form1::BuildPanels()
     m_fileControls->lower(); // under the title bar and the close image
     m_filePanel->Highlight()->raise();
     m_fileControls->LabelAlb()->setText(m_dataFolderText);
-    m_settingsPanel = new SettingsPanel(
-        {m_models.canvas, m_models.stampFont, m_models.offsets}, m_keyPresses, this);
+    m_settingsPanel = new SettingsPanel({m_models.canvas, m_models.stampFont, m_models.offsets},
+                                        m_keyPresses, this);
     m_highlights[1] = m_settingsPanel->Highlight();
     m_highlights[2] = m_filePanel->Highlight();
     m_images[20] = m_filePanel->CloseImage();

@@ -151,6 +151,7 @@ struct PrintingEditor
                       .fontList = fakes.fontList,
                       .printerPort = port,
                       .modalRunner = fakes.modalRunner,
+                      .pictureDecoder = fakes.pictureDecoder,
                       .folders = folders.Folders(),
                       .endProcess = {}};
     std::unique_ptr<EditorProgram> program;

@@ -1,18 +1,23 @@
 #include "tools/StampFont.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace qev {
 
 namespace {
 
-// The family a screen font name stands for: "Nimbus Sans [urw]" -> "Nimbus Sans".
+// The family a screen font name stands for: "Nimbus Sans [urw]" -> "Nimbus Sans". Only a last
+// bracketed part with no bracket inside is the maker. (Plain string work: a regular expression
+// here would load its library at every start.)
 QString FamilyOf(const QString& screenFont)
 {
-    static const QRegularExpression maker(QStringLiteral(" \\[[^\\[\\]]*\\]$"));
-    return QString(screenFont).remove(maker);
+    if (!screenFont.endsWith(u']'))
+        return screenFont;
+    const qsizetype open = screenFont.lastIndexOf(u'[');
+    if (open < 1 || screenFont.at(open - 1) != u' ' ||
+        screenFont.indexOf(u']', open) != screenFont.size() - 1)
+        return screenFont;
+    return screenFont.left(open - 1);
 }
 
 } // namespace

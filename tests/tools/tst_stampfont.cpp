@@ -22,6 +22,11 @@ private slots:
                            "Nimbus Sans [UKWN]", "Nimbus Sans Narrow [urw]"},
                           "x", {});
         QCOMPARE(font.Entries(), (QStringList{"C059", "Nimbus Sans", "Nimbus Sans Narrow"}));
+        // Only a last bracketed part after a space, with no bracket inside, names a maker.
+        font.FillFontList({"Odd]", "[urw]", "Ruled[urw]", "A [b [c]]", "Box [a] x", "梅 [ume]"},
+                          "x", {});
+        QCOMPARE(font.Entries(),
+                 (QStringList{"[urw]", "A [b [c]]", "Box [a] x", "Odd]", "Ruled[urw]", "梅"}));
     }
 
     void SelectsTheWindowFontOrAFallback_data()

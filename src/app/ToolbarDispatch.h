@@ -13,8 +13,8 @@ class Panels;
 class PrintAction;
 class Siblings;
 
-// The click handler of the toolbar images `CommandOption(index)`: hides the hover highlight in
-// use, then runs the image's action. The preview and the keyboard focus go through the main
+// The click handler of the toolbar images: hides the hover highlight in use, then runs the
+// image's action. The preview and the keyboard focus go through the main
 // window; the rest act on the models and actions they belong to.
 class ToolbarDispatch
 {

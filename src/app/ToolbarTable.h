@@ -37,7 +37,7 @@ enum class ToolbarAction
     CloseSettingsPanel,
 };
 
-// One image of the toolbar, `CommandOption(index)`.
+// One image of the toolbar, by its index.
 struct ToolbarEntry
 {
     int index;

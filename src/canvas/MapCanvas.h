@@ -14,9 +14,9 @@ namespace qev {
 
 // The map and everything that belongs to it: the canvas `Picture1` whose drawing surface is
 // the map image (32 W x 32 H pixels inside a one-pixel frame), the undo snapshot
-// `PictureUndo`, the cell cursor `Shape1` (one cell or a range of cells), the drop shadow
-// `Label4`, the size label `LabelS`, the grid, the viewport that places the canvas and the
-// preview of a change being prepared. Tools keep their own work pictures.
+// `PictureUndo`, the cell cursor `Shape1` (one cell or a range of cells), the drop shadow, the
+// size shown in the window, the grid, the viewport that places the canvas and the preview of a
+// change being prepared. Tools keep their own work pictures.
 // The map image is written only here: every change the user can undo goes through BeginEdit,
 // which takes the undo snapshot itself; a new map, an opened map, a size change and undo have
 // their own calls and take none. The view and the settings panel listen to the signals.

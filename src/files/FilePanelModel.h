@@ -13,11 +13,11 @@ class Dialogs;
 struct FileWriteResult;
 class MapCanvas;
 
-// What the file panel `PictureM(0)` does: saving the map image as a BMP file, opening a
-// picture file into the canvas and deleting files, all in the data folder and by the name in
-// the name field `TextAlb`. The panel is shown in save or open mode; the mode gives the captions
-// of its title bar and of its action button `Command1(0)`. The widgets show this model and call
-// its intents; every box goes through Dialogs.
+// What the file panel does: saving the map image as a BMP file, opening a picture file into the
+// canvas and deleting files, all in the data folder and by the name in its name field. The
+// panel is shown in save or open mode; the mode gives the captions of its title bar and of its
+// action button. The widgets show this model and call its intents; every box goes through
+// Dialogs.
 class FilePanelModel : public QObject
 {
     Q_OBJECT
@@ -44,14 +44,14 @@ public:
 
     // The mode the panel was last shown in; open before the first showing.
     Mode CurrentMode() const { return m_mode; }
-    // Captions of the title bar `LabelVVer(2)` ("　保存" or "　開く") and of the action button,
+    // Captions of the panel's title bar ("　保存" or "　開く") and of the action button,
     // by the mode.
     QString TitleCaption() const;
     QString ActionCaption() const;
     // The text of the name field; the field hands every edit back through SetName.
     QString Name() const { return m_name; }
     void SetName(const QString& text);
-    // The names the file list `FileAlb` shows: the normal files of the data folder.
+    // The names the panel's file list shows: the normal files of the data folder.
     const QStringList& FileNames() const { return m_fileNames; }
     // Reads the data folder again.
     void RefreshFileList();

@@ -4,7 +4,7 @@
 
 namespace qev {
 
-// The zoom level of the preview window `Form2` and where its picture `Image1` lies. ZoomMode 0
+// The zoom level of the preview window and where its picture lies. ZoomMode 0
 // shows the canvas at its outer size, 1 at twice and 2 at half that size; each click on the
 // picture steps 0 -> 1 -> 2 -> 0. Sizes and positions are pixels.
 class PreviewZoom

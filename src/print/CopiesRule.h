@@ -4,7 +4,7 @@
 
 namespace qev {
 
-// The rules of the copies field `TextPrt` of the print dialog. The field holds text as typed;
+// The rules of the print dialog's copies field. The field holds text as typed;
 // its value is the number it begins with once full-width characters are narrowed (digits typed
 // through an input method count), and a value below 1 becomes "1". No job prints more than
 // MaxCopies pages, so every rule also brings a larger value down to it.

@@ -21,8 +21,8 @@ enum class PrintChoice
     Cancel
 };
 
-// What the print dialog `FormPrt` shows and decides, without its widgets: the printer list
-// `ComboPrt` with its selection, the copies field `TextPrt` and how the last showing ended. The
+// What the print dialog shows and decides, without its widgets: the printer list with its
+// selection, the copies field and how the last showing ended. The
 // window mirrors it and forwards the user's actions; the print action reads the choice once the
 // dialog has closed. It lives from the dialog's first use to the end of the process, so the
 // selection and the copies keep their values from one showing to the next.
@@ -46,7 +46,7 @@ public:
     // dialog's first use.
     void Load();
 
-    // The device names in `ComboPrt`, and the index of the selected one (-1: none).
+    // The device names in the printer list, and the index of the selected one (-1: none).
     const QStringList& Printers() const { return m_printers; }
     int Selected() const { return m_selected; }
     QString SelectedName() const;

@@ -53,7 +53,7 @@ enum class FillAnswer
     Cancel
 };
 
-// What the fill-cell dialog `Form3` holds for the life of the program: the background colour
+// What the fill-cell dialog holds for the life of the program: the background colour
 // (red at first) and the border colour (grey), the four border toggles (off), the 64 x 64
 // preview, the 32 x 32 result that OK paints, and how the dialog last closed. The window shows
 // this state and hands every click here; colours and toggles stay from one use to the next, also

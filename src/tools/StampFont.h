@@ -7,7 +7,7 @@
 
 namespace qev {
 
-// The font list `ComboFont` of the settings panel and the stamp font's name it selects. The
+// The font list of the settings panel and the stamp font's name it selects. The
 // list holds the screen font names, kept sorted as a sorted list box keeps them; the selected
 // name is the font the next text or road-number stamp is drawn in.
 class StampFont : public QObject

@@ -29,7 +29,6 @@ public:
 
     EditorSession(Context context, QString commandLine);
 
-    const QString& CommandLine() const { return m_commandLine; }
     // Started by the text-image sibling to make a picture for it.
     bool TorkaMode() const;
 

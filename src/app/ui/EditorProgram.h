@@ -24,7 +24,6 @@ public:
     // The parts, for tests that drive the editor through its window.
     EditorModels& Models() { return m_models; }
     const EditorFolders& Folders() const { return m_folders; }
-    const EditorSession& Session() const { return m_session; }
     // The print dialog `FormPrt` and its model, from the first print on; null before.
     FormPrt* FormPrtWindow() const { return m_printDialog.Window(); }
     PrintDialogModel* PrintDialog() const { return m_print.Dialog(); }

@@ -52,7 +52,7 @@ private slots:
         // The editor's own form (24 bits, 40-byte header), whose rows it reads itself, with
         // each amount of row padding, either row order and a gap before the pixels; and forms
         // that Qt's decoder reads, beside them.
-        for (const int width : {1, 2, 3, 4, 5, 192}) {
+        for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 192}) {
             QTest::addRow("24 bits, %d wide, bottom-up", width) << Bmp(width, 7);
             QTest::addRow("24 bits, %d wide, top-down", width) << Bmp(width, -7);
         }

@@ -65,6 +65,26 @@ void WidenShortChannels(QImage& picture, const std::array<int, 3>& bits)
     }
 }
 
+// Turns `width` pixels of blue, green, red bytes into opaque 32-bit pixels. Four pixels are
+// three little-endian words (B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3), taken apart with shifts:
+// a third of the work of one pixel at a time.
+void BgrRowToRgb32(const uchar* in, QRgb* out, int width)
+{
+    constexpr QRgb Opaque = 0xFF000000u;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const quint32 a = qFromLittleEndian<quint32>(in);
+        const quint32 b = qFromLittleEndian<quint32>(in + 4);
+        const quint32 c = qFromLittleEndian<quint32>(in + 8);
+        out[x] = Opaque | (a & 0xFFFFFFu);
+        out[x + 1] = Opaque | (a >> 24) | ((b & 0xFFFFu) << 8);
+        out[x + 2] = Opaque | (b >> 16) | ((c & 0xFFu) << 16);
+        out[x + 3] = Opaque | (c >> 8);
+    }
+    for (; x < width; ++x, in += 3)
+        out[x] = qRgb(in[2], in[1], in[0]);
+}
+
 // The form of BMP that the editor writes and its sheets come in: a 40-byte header, 24 bits per
 // pixel, uncompressed, every row there. Its rows are turned into pixels here exactly as Qt's
 // decoder turns them (red, green, blue from each pixel's last, middle and first byte, opaque),
@@ -104,8 +124,7 @@ QImage DecodePlainBmp(QIODevice& device, const PictureFacts& facts, std::span<uc
         const auto* in = reinterpret_cast<const uchar*>(row.constData());
         auto* out =
             reinterpret_cast<QRgb*>(picture.scanLine(bottomUp ? picture.height() - 1 - i : i));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        BgrRowToRgb32(in, out, width);
     }
     return picture;
 }

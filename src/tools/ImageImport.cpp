@@ -22,26 +22,26 @@ void ImageImport::ImportImage()
     if (!chosen || chosen->isEmpty())
         return;
     m_context.folder.Remember(*chosen);
-    if (!ReadIntoScratch(*chosen))
+    if (!ReadPicture(*chosen))
         return;
-    PaintScratchAtCursor();
+    PaintPictureAtCursor();
     // The picture is not needed once it is painted (or declined): its memory goes now.
     m_picture.Release();
 }
 
-void ImageImport::PaintScratchAtCursor()
+void ImageImport::PaintPictureAtCursor()
 {
     MapCanvas& canvas = m_context.canvas;
-    const Surface& scratch = m_picture;
     // The picture's pixels are painted straight from it: a large picture is not copied.
-    const QRect picture(QPoint(0, 0), scratch.Size());
+    const QRect picture(QPoint(0, 0), m_picture.Size());
     const QPoint cursor = canvas.CursorPos();
     if (picture.width() > CellSize || picture.height() > CellSize) {
         const int workText = AskToFit();
         if (workText == AnswerCancel)
             return;
         if (workText == AnswerYes) {
-            const QImage fitted = FitPicture(scratch.Pixels(), picture, QSize(CellSize, CellSize));
+            const QImage fitted =
+                FitPicture(m_picture.Pixels(), picture, QSize(CellSize, CellSize));
             if (fitted.isNull())
                 return;
             MapEdit edit = canvas.BeginEdit();
@@ -50,14 +50,13 @@ void ImageImport::PaintScratchAtCursor()
         }
     }
     MapEdit edit = canvas.BeginEdit();
-    edit.Map().PaintAt(scratch.Pixels(), QRect(cursor, picture.size()), picture);
+    edit.Map().PaintAt(m_picture.Pixels(), QRect(cursor, picture.size()), picture);
 }
 
-bool ImageImport::ReadIntoScratch(const QString& name)
+bool ImageImport::ReadPicture(const QString& name)
 {
-    Surface& scratch = m_picture;
     if (name.right(4).toLower() == QStringLiteral(".png")) {
-        const PngFileRead png = ReadPngFile(name, scratch, m_context.decoding);
+        const PngFileRead png = ReadPngFile(name, m_picture, m_context.decoding);
         if (png.failure == 0)
             return true;
         Warn(UnreadablePictureText(name, png.reason));
@@ -69,7 +68,7 @@ bool ImageImport::ReadIntoScratch(const QString& name)
         return false;
     }
     // The loader's 32-bit picture is taken as it is, without a copy.
-    scratch.SetPicture(loaded.picture);
+    m_picture.SetPicture(loaded.picture);
     return true;
 }
 

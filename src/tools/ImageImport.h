@@ -44,9 +44,9 @@ public:
 private:
     // Reads the chosen file into the import's own picture; false (told) when there is nothing to
     // paint.
-    bool ReadIntoScratch(const QString& name);
+    bool ReadPicture(const QString& name);
     // Paints that picture at the cursor, fitted into the cell if the user wants.
-    void PaintScratchAtCursor();
+    void PaintPictureAtCursor();
     // The warning that the file cannot be read, and why.
     void Warn(const QString& why);
     // Asks whether a picture larger than a cell is fitted into it.

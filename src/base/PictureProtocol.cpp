@@ -133,6 +133,11 @@ bool ReplyReader::Took(qsizetype count)
     return true;
 }
 
+bool ReplyReader::Whole() const
+{
+    return !m_broken && m_status.has_value();
+}
+
 bool ReplyReader::SaysDecoded() const
 {
     return !m_broken && m_status == ReplyStatus::Decoded;

@@ -68,6 +68,8 @@ public:
     // Takes the `count` bytes just read into Room(). Returns false once the reply is broken
     // (an unknown head, a size not asked for, bytes after the head).
     bool Took(qsizetype count);
+    // Whether a whole head has come (and nothing wrong).
+    bool Whole() const;
     // Whether a whole head has come that says the picture was decoded: its pixels are then to
     // be handed to Finish.
     bool SaysDecoded() const;

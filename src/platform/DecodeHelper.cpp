@@ -37,6 +37,51 @@ namespace qev {
 
 namespace {
 
+// Waits for the end of a helper; returns its wait status.
+int ReapHelper(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+} // namespace
+
+// Helpers that have replied and been told to end, not yet waited for: their end (the kernel
+// taking down their memory, a few milliseconds) is waited for off the path of the picture.
+class EndingHelpers
+{
+public:
+    EndingHelpers() = default;
+    EndingHelpers(const EndingHelpers&) = delete;
+    EndingHelpers& operator=(const EndingHelpers&) = delete;
+    ~EndingHelpers()
+    {
+        for (const pid_t pid : m_pids)
+            ReapHelper(pid);
+    }
+
+    void Add(pid_t pid)
+    {
+        const std::lock_guard lock(m_lock);
+        m_pids.push_back(pid);
+    }
+
+    // Waits for those that have ended by now.
+    void ReapEnded()
+    {
+        const std::lock_guard lock(m_lock);
+        std::erase_if(m_pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<pid_t> m_pids;
+};
+
+namespace {
+
 using Clock = std::chrono::steady_clock;
 
 // Closes a descriptor when it goes.
@@ -190,7 +235,7 @@ Started StartForPicture(const QString& program, const PictureFacts& facts, int p
 }
 
 HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
-                int wallMilliseconds);
+                int wallMilliseconds, EndingHelpers* ending = nullptr);
 
 // A descriptor that holds the bytes of `device`, for a device that is no file.
 int InMemory(QIODevice& device)
@@ -241,10 +286,32 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
 
 namespace {
 
-// Reads the reply of a started helper, ends it when `cancelFd` becomes readable or after
-// `wallMilliseconds`, and waits for its end; only then are the pixels it left in `pixels` read.
+HelperRun FromReply(ReplyReader::Reply reply)
+{
+    HelperRun run;
+    run.peakBytes = reply.peakBytes;
+    switch (reply.status) {
+    case ReplyStatus::Decoded:
+        run.outcome = HelperOutcome::Decoded;
+        run.picture = std::move(reply.picture);
+        break;
+    case ReplyStatus::CutShort:
+        run.outcome = HelperOutcome::CutShort;
+        break;
+    case ReplyStatus::Damaged:
+        run.outcome = HelperOutcome::Damaged;
+        break;
+    }
+    return run;
+}
+
+// Reads the reply of a started helper and ends it when `cancelFd` becomes readable or after
+// `wallMilliseconds`. A whole reply is taken once the helper has closed its output, without
+// waiting for its end: its pixels are copied out of the memory it wrote, so nothing it does
+// afterwards reaches them. It is ended then, and waited for here unless `ending` takes it.
+// Otherwise its end is waited for, to tell why it gave no reply.
 HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
-                int wallMilliseconds)
+                int wallMilliseconds, EndingHelpers* ending)
 {
     if (started.pid < 0)
         return {HelperOutcome::Missing, {}, 0, 0};
@@ -257,6 +324,7 @@ HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts,
     std::optional<HelperOutcome> stopped;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wallMilliseconds);
     bool broken = false;
+    bool replied = false;
     for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -287,58 +355,48 @@ HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts,
         const ssize_t read = ::read(output.Get(), room.data(), room.size());
         if (read < 0 && errno == EINTR)
             continue;
-        if (read <= 0)
-            output.Reset();
-        else if (!reader.Took(read)) {
+        if (read > 0 && !reader.Took(read)) {
             broken = true;
             break;
         }
+        if (read <= 0) {
+            output.Reset();
+            replied = reader.Whole();
+            if (replied)
+                break;
+        }
     }
-    if (stopped || broken)
+    // A helper that has replied is ended all the same: it may not end by itself.
+    if (stopped || broken || replied)
         kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (replied) {
+        std::optional<ReplyReader::Reply> reply =
+            reader.Finish(reader.SaysDecoded() ? pixels.Take() : QImage());
+        if (ending)
+            ending->Add(pid);
+        else
+            ReapHelper(pid);
+        if (!reply)
+            return {HelperOutcome::Failed, {}, 0, 0};
+        return FromReply(std::move(*reply));
     }
+    const int status = ReapHelper(pid);
     HelperRun run;
     run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    if (stopped) {
+    if (stopped)
         run.outcome = *stopped;
-        return run;
-    }
-    if (run.endSignal == SIGXCPU) {
+    else if (run.endSignal == SIGXCPU)
         run.outcome = HelperOutcome::TimedOut;
-        return run;
-    }
-    if (broken || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    else
         run.outcome = HelperOutcome::Failed;
-        return run;
-    }
-    std::optional<ReplyReader::Reply> reply =
-        reader.Finish(reader.SaysDecoded() ? pixels.Take() : QImage());
-    if (!reply) {
-        run.outcome = HelperOutcome::Failed;
-        return run;
-    }
-    run.peakBytes = reply->peakBytes;
-    switch (reply->status) {
-    case ReplyStatus::Decoded:
-        run.outcome = HelperOutcome::Decoded;
-        run.picture = std::move(reply->picture);
-        break;
-    case ReplyStatus::CutShort:
-        run.outcome = HelperOutcome::CutShort;
-        break;
-    case ReplyStatus::Damaged:
-        run.outcome = HelperOutcome::Damaged;
-        break;
-    }
     return run;
 }
 
 // Hands the picture of `file` to the helper that `start` starts with the picture's and the pixel
 // memory's descriptors, and waits for its answer without blocking the window.
 HelperRun DecodeWith(QIODevice& file, const PictureFacts& facts,
-                     const std::function<Started(int pictureFd, int pixelFd)>& start)
+                     const std::function<Started(int pictureFd, int pixelFd)>& start,
+                     EndingHelpers* ending = nullptr)
 {
     auto* asFile = qobject_cast<QFile*>(&file);
     OwnedFd copy;
@@ -354,7 +412,7 @@ HelperRun DecodeWith(QIODevice& file, const PictureFacts& facts,
     const Started started = start(fd, pixels.Descriptor());
     HelperRun run;
     RunWithoutBlocking([&](int cancelFd) {
-        run = Await(started, pixels, facts, cancelFd, HelperWallSeconds * 1000);
+        run = Await(started, pixels, facts, cancelFd, HelperWallSeconds * 1000, ending);
     });
     return run;
 }
@@ -373,7 +431,10 @@ struct SpareDecodeHelper::Waiting
     Spare spare;
 };
 
-SpareDecodeHelper::SpareDecodeHelper(QString program) : m_program(std::move(program)) {}
+SpareDecodeHelper::SpareDecodeHelper(QString program)
+    : m_program(std::move(program)), m_ending(std::make_unique<EndingHelpers>())
+{
+}
 
 SpareDecodeHelper::~SpareDecodeHelper()
 {
@@ -389,6 +450,7 @@ std::unique_ptr<SpareDecodeHelper::Waiting> SpareDecodeHelper::Take()
 
 void SpareDecodeHelper::Replenish()
 {
+    m_ending->ReapEnded();
     std::optional<Spare> started = StartSpare(m_program);
     if (!started)
         return;
@@ -413,7 +475,7 @@ HelperRun SpareDecodeHelper::Decode(QIODevice& file, const PictureFacts& facts)
             Discard(waiting->spare);
         }
         return StartForPicture(m_program, facts, pictureFd, pixelFd);
-    });
+    }, m_ending.get());
     // The next spare starts once the event loop turns again, after whatever the picture was for
     // (a map shown, a cell drawn): starting a program takes a few milliseconds of this thread.
     if (QCoreApplication::instance() && QThread::currentThread() == thread())

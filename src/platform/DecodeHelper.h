@@ -12,6 +12,7 @@ class QIODevice;
 namespace qev {
 
 struct PictureFacts;
+class EndingHelpers;
 
 // What came of decoding a picture in the decoding helper (qevdecode).
 enum class HelperOutcome
@@ -20,8 +21,9 @@ enum class HelperOutcome
     // The helper found the picture data cut short, or not decodable.
     CutShort,
     Damaged,
-    // The helper crashed, was ended by a kernel limit other than time (memory), or answered
-    // something other than the picture asked for.
+    // The helper crashed or was ended by a kernel limit other than time (memory) before its
+    // reply was whole, or answered something other than the picture asked for. A whole reply
+    // counts whatever the helper does after it.
     Failed,
     // It took longer than its processor time or the editor's wait allow.
     TimedOut,
@@ -48,7 +50,8 @@ QString DecodeHelperPath();
 // loaded its libraries and every reader already. Starting a helper costs far more than decoding
 // a small picture, so the editor keeps one waiting and starts the next once the one it took has
 // answered (started sooner, the next one's loading would take the processor from the decoding
-// it is to speed up). The program builds one and hands it to the parts that read pictures from
+// it is to speed up). A helper that has replied is not waited for: the kernel takes it down while
+// its picture is used. The program builds one and hands it to the parts that read pictures from
 // outside; it may be shared by threads. A spare that is never taken ends with this object, or
 // with the process: its request socket then reads as ended.
 class SpareDecodeHelper : public QObject
@@ -73,6 +76,8 @@ private:
     QString m_program;
     std::mutex m_lock;
     std::unique_ptr<Waiting> m_waiting; // null while no spare waits
+    // Helpers that have replied, waited for after their picture; the last when this goes.
+    std::unique_ptr<EndingHelpers> m_ending;
 };
 
 // Decodes the picture of `file` as SpareDecodeHelper::Decode does, in a helper at `program`

@@ -1,42 +1,21 @@
 #include "platform/PixelMemory.h"
 
+#include "platform/decode/PixelPicture.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 namespace qev {
 
 namespace {
 
-constexpr std::size_t HugePage = 2 * 1024 * 1024;
-
 qsizetype Bytes(QSize size)
 {
     return qsizetype(size.width()) * size.height() * 4;
-}
-
-// A new Format_RGB32 picture of that size, rows without padding. A large one lies in memory the
-// kernel may give in 2 MiB pages, so that writing it takes a few page faults instead of one per
-// 4 KiB (on virtual machines such faults cost tens of microseconds each: 14 ms for 1024 x 768).
-QImage NewPicture(QSize size)
-{
-    const auto bytes = std::size_t(Bytes(size));
-    if (bytes < HugePage)
-        return QImage(size, QImage::Format_RGB32);
-    const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-    void* memory = std::aligned_alloc(HugePage, rounded);
-    if (!memory)
-        return {};
-    madvise(memory, rounded, MADV_HUGEPAGE);
-    QImage picture(static_cast<uchar*>(memory), size.width(), size.height(),
-                   qsizetype(size.width()) * 4, QImage::Format_RGB32, std::free, memory);
-    if (picture.isNull())
-        std::free(memory);
-    return picture;
 }
 
 } // namespace
@@ -69,7 +48,7 @@ QImage PixelMemory::Take()
     const int fd = std::exchange(m_fd, -1);
     // Copied by the kernel into this process's own memory, which no other process can reach:
     // quicker here than mapping the memory, whose every page would cost a fault of its own.
-    QImage picture = NewPicture(m_size);
+    QImage picture = NewPixelPicture(m_size);
     const qsizetype length = Bytes(m_size);
     for (qsizetype done = 0; !picture.isNull() && done < length;) {
         const ssize_t read =

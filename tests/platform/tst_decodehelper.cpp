@@ -57,21 +57,27 @@ QString Script(const TestFolders& folders, const QString& name, const QByteArray
 }
 
 // The decoding helpers that wait as spares, started by this process.
-QList<int> WaitingSpares()
+// The processes this one started and has not yet waited for (ended ones too); with `spares`,
+// only the spare helpers that wait (a helper that has ended has no command line).
+QList<int> Children(bool spares)
 {
-    QList<int> spares;
+    QList<int> children;
     const QString parent = QString::number(getpid());
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
         QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
         if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
             continue;
-        // A helper that has ended but is not yet reaped has no command line.
         if (status.readAll().contains("\nPPid:\t" + parent.toLatin1() + '\n') &&
-            command.readAll().split('\0').contains("--spare"))
-            spares << pid.toInt();
+            (!spares || command.readAll().split('\0').contains("--spare")))
+            children << pid.toInt();
     }
-    return spares;
+    return children;
+}
+
+QList<int> WaitingSpares()
+{
+    return Children(true);
 }
 
 PictureFacts OnePixelBmp()
@@ -129,7 +135,8 @@ private slots:
     // Through the program's spare, each picture reads as it does here, whether a spare was
     // waiting or not: the first finds none, and one killed while it waits is replaced by a
     // helper started for the picture. One spare waits after each picture, and it ends with the
-    // object that keeps it.
+    // object that keeps it; so do the helpers that have answered, which are not waited for
+    // while their picture is taken.
     void spareHelperReadsEveryPictureAndEndsWithItsOwner()
     {
         const QDir folder(QStringLiteral(QEV_TEST_DATA "/pictures"));
@@ -163,7 +170,7 @@ private slots:
                 }
             }
         }
-        QVERIFY(WaitingSpares().isEmpty());
+        QVERIFY(Children(false).isEmpty());
     }
 
     // A helper that answers anything but the picture asked for is never believed. A stand-in
@@ -191,10 +198,15 @@ private slots:
         QTest::newRow("shrinks the pixel memory")
             << pixel + "truncate -s 0 /proc/self/fd/3 2>/dev/null; " + decoded
             << int(HelperOutcome::Decoded);
-        QTest::newRow("whole, then fails")
-            << pixel + decoded + "; exit 1" << int(HelperOutcome::Failed);
-        QTest::newRow("crashes") << pixel + decoded + "; kill -SEGV $$"
-                                 << int(HelperOutcome::Failed);
+        QTest::newRow("crashes before its head is whole")
+            << "printf '" + Octal(Head(ReplyStatus::Decoded, {1, 1}).left(8)) + "'; kill -SEGV $$"
+            << int(HelperOutcome::Failed);
+        // A whole reply is taken when the output closes, not when the helper ends: what it does
+        // afterwards cannot reach the pixels, which have been copied out by then.
+        QTest::newRow("whole, then fails") << pixel + decoded + "; exit 1"
+                                           << int(HelperOutcome::Decoded);
+        QTest::newRow("whole, closes its output, never ends")
+            << pixel + decoded + "; exec sleep 1000 >&-" << int(HelperOutcome::Decoded);
         QTest::newRow("out of processor time")
             << QByteArray("kill -XCPU $$") << int(HelperOutcome::TimedOut);
         QTest::newRow("never answers")
@@ -206,9 +218,10 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(int, outcome);
-        // Only a helper that never ends meets the editor's time limit; the others end by
-        // themselves, long before it.
-        const bool endless = body.contains("sleep");
+        // Only a helper that never ends with its output open meets the editor's time limit; the
+        // others end by themselves, long before it, or have closed their output, after which
+        // they are not waited for (waiting would meet the limit of ten minutes).
+        const bool endless = body.endsWith("exec sleep 1000");
         TestFolders folders;
         const QString helper = Script(folders, QStringLiteral("helper"), body);
         const QString picture = folders.Write(QStringLiteral("p.bmp"), "BM");

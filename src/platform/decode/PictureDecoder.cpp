@@ -4,7 +4,7 @@
 #include "base/OverWhite.h"
 #include "base/PictureBounds.h"
 #include "base/PictureFacts.h"
-#include "platform/decode/PresentPages.h"
+#include "platform/decode/PixelPicture.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -89,8 +89,8 @@ void BgrRowToRgb32(const uchar* in, QRgb* out, int width)
 // pixel, uncompressed, every row there. Its rows are turned into pixels here exactly as Qt's
 // decoder turns them (red, green, blue from each pixel's last, middle and first byte, opaque),
 // without the decoder's set-up, which costs more than a sheet's pixels. Null for any other
-// form of file, which Qt's decoder then reads. The pixels go into `into` when it is given.
-QImage DecodePlainBmp(QIODevice& device, const PictureFacts& facts, std::span<uchar> into)
+// form of file, which Qt's decoder then reads.
+QImage DecodePlainBmp(QIODevice& device, const PictureFacts& facts)
 {
     constexpr int HeaderBytes = 14 + 40;
     if (facts.format != PictureFormat::Bmp || facts.wholeness != Wholeness::Whole ||
@@ -109,13 +109,9 @@ QImage DecodePlainBmp(QIODevice& device, const PictureFacts& facts, std::span<uc
         qAbs(qint64(height)) != facts.size.height() || !device.seek(pixelsAt))
         return {};
     const qsizetype rowBytes = (qsizetype(width) * 24 + 31) / 32 * 4;
-    const qsizetype pictureBytes = qsizetype(facts.size.width()) * facts.size.height() * 4;
-    const bool inPlace = qsizetype(into.size()) == pictureBytes;
-    if (inPlace)
-        MakePagesPresent(into);
-    QImage picture = inPlace ? QImage(into.data(), facts.size.width(), facts.size.height(),
-                                      qsizetype(facts.size.width()) * 4, QImage::Format_RGB32)
-                             : QImage(facts.size, QImage::Format_RGB32);
+    QImage picture = NewPixelPicture(facts.size);
+    if (picture.isNull())
+        return {};
     QByteArray row(rowBytes, Qt::Uninitialized);
     const bool bottomUp = height > 0;
     for (int i = 0; i < picture.height(); ++i) {
@@ -207,7 +203,7 @@ void PrepareDecoder(PictureFormat format)
     reader.canRead();
 }
 
-DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts, std::span<uchar> into)
+DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts)
 {
     QImage picture;
     switch (facts.wholeness) {
@@ -234,8 +230,7 @@ DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts, std::sp
     }
     case Wholeness::Whole:
     case Wholeness::CutShort:
-        // Turned pictures are made anew, so only an upright one is decoded into `into`.
-        picture = DecodePlainBmp(file, facts, facts.orientation == 1 ? into : std::span<uchar>());
+        picture = DecodePlainBmp(file, facts);
         if (picture.isNull())
             picture = Decode(file, facts);
         break;

@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-#include <span>
-
 class QIODevice;
 
 namespace qev {
@@ -33,11 +31,7 @@ struct DecodedPicture
 // Transparent parts are laid over white. A JPEG that lacks its end marker is decoded twice
 // with different bytes after its end: when the pictures differ, its last scan was cut short.
 // Call only for facts within the bounds (PictureBounds.h): they decide what is allocated.
-// `into`, when given, is memory for exactly facts.size 32-bit pixels, rows without padding: where
-// the picture can be decoded straight into it (the editor's own form of BMP), it is, and the
-// decoded picture's pixels lie there; otherwise they lie elsewhere and `into` is left alone.
-DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts,
-                             std::span<uchar> into = {});
+DecodedPicture DecodePicture(QIODevice& file, const PictureFacts& facts);
 
 // Loads Qt's reader for pictures of that format (an image plugin, for most formats) and sets the
 // decoders' allocation limit, so that decoding afterwards opens no file.

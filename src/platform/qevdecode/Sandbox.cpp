@@ -11,7 +11,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -52,8 +54,9 @@ constexpr quint32 FirstArgument = offsetof(seccomp_data, args)
 #endif
     ;
 
-// What decoding calls: reading the picture and writing the reply on open descriptors, memory,
-// threads and their locks, clocks, signals to itself, and the end of the process.
+// What decoding calls: reading the picture and writing the reply and the pixels on open
+// descriptors, memory, threads and their locks, clocks, signals to itself, and the end of the
+// process.
 const std::vector<long>& AllowedCalls()
 {
     static const std::vector<long> calls{
@@ -62,6 +65,7 @@ const std::vector<long>& AllowedCalls()
         SYS_readv,
         SYS_writev,
         SYS_pread64,
+        SYS_pwrite64,
         SYS_lseek,
         SYS_close,
         SYS_fstat,
@@ -95,6 +99,8 @@ const std::vector<long>& AllowedCalls()
         SYS_getrandom,
         SYS_restart_syscall,
         SYS_prlimit64,
+        // A spare helper limits itself before it waits for its request.
+        SYS_recvmsg,
 #ifdef QEV_ADDRESS_SANITIZER
         // The sanitizers test whether memory can be read by
         // writing it to a pipe (their type checks of objects
@@ -138,9 +144,17 @@ void LimitProcessorTime(int seconds)
 {
     const rlimit cpu{rlim_t(seconds), rlim_t(seconds) + 1};
     setrlimit(RLIMIT_CPU, &cpu);
+}
+
+void LimitFileWrites(qint64 bytes)
+{
     const rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
-    setrlimit(RLIMIT_FSIZE, &none);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit files{};
+    getrlimit(RLIMIT_FSIZE, &files);
+    files.rlim_cur = files.rlim_max = std::min(files.rlim_max, rlim_t(std::max<qint64>(bytes, 0)));
+    setrlimit(RLIMIT_FSIZE, &files);
 }
 
 bool DropSystemCalls()

@@ -13,9 +13,12 @@ namespace qev::sandbox {
 // of address space; returns whether it was set.
 bool LimitAddressSpace(qint64 decodeBytes);
 
-// Processor time: the kernel ends the process after `seconds` (SIGXCPU, then SIGKILL). No core
-// file and no file written.
+// Processor time: the kernel ends the process after `seconds` (SIGXCPU, then SIGKILL).
 void LimitProcessorTime(int seconds);
+
+// Files: no core file, and none written beyond `bytes` (the pixel memory, the one file the helper
+// writes, has exactly that size); a write beyond fails instead of ending the process.
+void LimitFileWrites(qint64 bytes);
 
 // Drops every system call decoding does not need (seccomp): no file can be opened, no process
 // started, no socket made. A call outside the list fails with EPERM. Threads may still be

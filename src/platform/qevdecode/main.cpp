@@ -4,28 +4,27 @@
 //   qevdecode FACTS...   (the arguments RequestArguments makes; the picture file on standard
 //                         input; the pixel memory at PixelDescriptor; the reply,
 //                         PictureProtocol.h, on standard output)
-//   qevdecode --spare    (started ahead of need: loads every reader, then waits on standard
-//                         input, a socket, for one line of those arguments with the picture
-//                         file's and the pixel memory's descriptors; ends quietly when the
-//                         socket ends first)
+//   qevdecode --spare    (started ahead of need: loads every reader and decodes a tiny
+//                         picture of each format, then waits on standard input, a socket,
+//                         for one line of those arguments with the picture file's and the
+//                         pixel memory's descriptors; ends quietly when the socket ends first)
 //
-// It loads the reader for the picture's format and maps the pixel memory first, then limits
-// itself (address space, processor time, system calls) and only then reads the picture. Exit
-// status 0 with a whole reply; 2 for arguments that describe no picture; 3 when the reply could
-// not be written.
+// It loads the reader for the picture's format first, then limits itself (address space,
+// processor time, system calls) and only then reads the picture. The pixels go into the pixel
+// memory, then the reply's head to standard output, which is then closed. Exit status 0 with a
+// whole reply; 2 for arguments that describe no picture; 3 when the reply could not be written.
 
 #include "Sandbox.h"
+#include "WarmUp.h"
 #include "base/PictureBounds.h"
 #include "base/PictureProtocol.h"
 #include "platform/decode/PictureDecoder.h"
-#include "platform/decode/PresentPages.h"
 
 #include <QFile>
 
 #include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 
 namespace {
 
@@ -68,36 +66,47 @@ qint64 PeakBytes(int statusFd)
     return line ? std::atoll(line + 6) * 1024 : 0;
 }
 
-// The editor's memory for the pixels of a picture of `size`, mapped for writing; empty when the
-// descriptor holds no memory of exactly that size.
-std::span<uchar> MapPixels(int fd, QSize size)
+// Bytes of the pixels of a picture of `size`, rows without padding.
+qint64 PixelMemoryBytes(QSize size)
 {
-    const auto length = std::size_t(size.width()) * std::size_t(size.height()) * 4;
-    struct stat facts = {};
-    if (fstat(fd, &facts) != 0 || facts.st_size != off_t(length))
-        return {};
-    void* address = mmap(nullptr, length, PROT_WRITE, MAP_SHARED, fd, 0);
-    if (address == MAP_FAILED)
-        return {};
-    return {static_cast<uchar*>(address), length};
+    return qint64(size.width()) * size.height() * 4;
 }
 
-// Writes the pixels of a decoded picture into `pixels`, then the reply's head. The resident peak
-// it tells is read first: what decoding cost, before the pixel memory, which is the editor's
-// picture, is filled (a picture decoded straight into it counts there already).
-bool Reply(qev::ReplyStatus status, const QImage& picture, int statusFd, std::span<uchar> pixels)
+// Whether `fd` holds memory for exactly the pixels of a picture of `size`.
+bool HoldsPixels(int fd, QSize size)
+{
+    struct stat facts = {};
+    return fstat(fd, &facts) == 0 && facts.st_size == off_t(PixelMemoryBytes(size));
+}
+
+// Writes the pixels of a decoded picture into the editor's pixel memory at `pixelFd`, then the
+// reply's head, and closes standard output: the reply is whole, and the editor need not wait for
+// this process's end (the kernel taking down its memory) to know it. The resident peak it tells
+// is read first: what decoding cost.
+bool Reply(qev::ReplyStatus status, const QImage& picture, int statusFd, int pixelFd)
 {
     const qint64 peak = PeakBytes(statusFd);
-    // A picture decoded straight into the pixel memory is there already.
-    if (!picture.isNull() && picture.constBits() != pixels.data()) {
-        if (picture.sizeInBytes() != qsizetype(pixels.size()) ||
-            picture.bytesPerLine() != qsizetype(picture.width()) * 4)
+    if (!picture.isNull()) {
+        // Copied by the kernel: quicker than mapping the memory here, whose every page would
+        // cost a fault of its own.
+        if (picture.bytesPerLine() != qsizetype(picture.width()) * 4)
             return false;
-        qev::MakePagesPresent(pixels);
-        std::memcpy(pixels.data(), picture.constBits(), pixels.size());
+        const auto* bytes = reinterpret_cast<const char*>(picture.constBits());
+        const qsizetype length = picture.sizeInBytes();
+        for (qsizetype done = 0; done < length;) {
+            const ssize_t written =
+                pwrite(pixelFd, bytes + done, std::size_t(length - done), off_t(done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            done += written;
+        }
     }
     const auto head = qev::ReplyHead(status, picture.size(), peak);
-    return WriteAll(STDOUT_FILENO, head.data(), qsizetype(head.size()));
+    const bool written = WriteAll(STDOUT_FILENO, head.data(), qsizetype(head.size()));
+    close(STDOUT_FILENO);
+    return written;
 }
 
 // Waits for a spare's request on `socket`: one line of arguments and the picture file's and the
@@ -131,6 +140,18 @@ QList<QByteArray> ReceiveRequest(int socket, int& pictureFd, int& pixelFd)
     return line.chopped(1).split(' ');
 }
 
+// Opens the status file, read again at the end when no file can be opened any more, and sets the
+// kernel's limits on this process, but for the one on files, which depends on the picture's
+// size. Returns the status file's descriptor.
+int LimitThisProcess()
+{
+    const int statusFd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    qev::sandbox::LimitAddressSpace(qev::MaxDecodeBytes);
+    qev::sandbox::LimitProcessorTime(qev::HelperProcessorSeconds);
+    qev::sandbox::DropSystemCalls();
+    return statusFd;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,6 +164,7 @@ int main(int argc, char** argv)
     const bool spare = argc == 2 && std::strcmp(argv[1], "--spare") == 0;
     int pictureFd = STDIN_FILENO;
     int pixelFd = qev::PixelDescriptor;
+    int statusFd = -1;
     QList<QByteArray> arguments;
     if (spare) {
         // A spare outlives the thread that started it, so it cannot end with it
@@ -151,6 +173,9 @@ int main(int argc, char** argv)
              {qev::PictureFormat::Bmp, qev::PictureFormat::Jpeg, qev::PictureFormat::Gif,
               qev::PictureFormat::Icon, qev::PictureFormat::Png})
             qev::PrepareDecoder(format);
+        qev::WarmUpDecoders();
+        // Limited before it waits, so that a request finds it ready to decode.
+        statusFd = LimitThisProcess();
         arguments = ReceiveRequest(STDIN_FILENO, pictureFd, pixelFd);
         if (arguments.isEmpty())
             return 0;
@@ -165,34 +190,30 @@ int main(int argc, char** argv)
         std::fputs("qevdecode: the arguments describe no picture to decode\n", stderr);
         return 2;
     }
-
-    qev::PrepareDecoder(facts->format);
-    // Mapped before the address space is limited: the limit then leaves the decoding its whole
-    // bound beside it.
-    const std::span<uchar> pixels = MapPixels(pixelFd, facts->size);
-    // Read again at the end, when no file can be opened any more.
-    const int statusFd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    qev::sandbox::LimitAddressSpace(qev::MaxDecodeBytes);
-    qev::sandbox::LimitProcessorTime(qev::HelperProcessorSeconds);
-    qev::sandbox::DropSystemCalls();
+    if (!spare) {
+        qev::PrepareDecoder(facts->format);
+        statusFd = LimitThisProcess();
+    }
+    if (!HoldsPixels(pixelFd, facts->size))
+        pixelFd = -1;
+    qev::sandbox::LimitFileWrites(pixelFd < 0 ? 0 : PixelMemoryBytes(facts->size));
 
     QFile picture;
     if (!picture.open(pictureFd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return Reply(qev::ReplyStatus::Damaged, {}, statusFd, pixels) ? 0 : 3;
-    const qev::DecodedPicture decoded = qev::DecodePicture(picture, *facts, pixels);
+        return Reply(qev::ReplyStatus::Damaged, {}, statusFd, pixelFd) ? 0 : 3;
+    const qev::DecodedPicture decoded = qev::DecodePicture(picture, *facts);
     bool written = false;
     switch (decoded.outcome) {
     case qev::DecodeOutcome::Decoded:
-        written = Reply(qev::ReplyStatus::Decoded, decoded.picture, statusFd, pixels);
+        written = Reply(qev::ReplyStatus::Decoded, decoded.picture, statusFd, pixelFd);
         break;
     case qev::DecodeOutcome::CutShort:
-        written = Reply(qev::ReplyStatus::CutShort, {}, statusFd, pixels);
+        written = Reply(qev::ReplyStatus::CutShort, {}, statusFd, pixelFd);
         break;
     case qev::DecodeOutcome::Damaged:
-        written = Reply(qev::ReplyStatus::Damaged, {}, statusFd, pixels);
+        written = Reply(qev::ReplyStatus::Damaged, {}, statusFd, pixelFd);
         break;
     }
-    // Ends at once: the reply is whole, and the editor waits for the end before it looks at the
-    // pixels; the libraries' clean-up would only make it wait longer.
+    // Ends at once: the reply is whole; the libraries' clean-up would only take time.
     _exit(written ? 0 : 3);
 }

@@ -84,6 +84,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a picture is waited for before the window goes on while it is: less than a frame.
+constexpr std::chrono::milliseconds QuickWait{8};
+
 // Closes a descriptor when it goes.
 class OwnedFd
 {
@@ -234,9 +237,6 @@ Started StartForPicture(const QString& program, const PictureFacts& facts, int p
     return {pid, reply[0]};
 }
 
-HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
-                int wallMilliseconds, EndingHelpers* ending = nullptr);
-
 // A descriptor that holds the bytes of `device`, for a device that is no file.
 int InMemory(QIODevice& device)
 {
@@ -269,131 +269,131 @@ QString DecodeHelperPath()
            QStringLiteral("/qevdecode");
 }
 
-HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFacts& facts,
-                          int cancelFd, int wallMilliseconds)
-{
-    int reply[2];
-    if (!ReplyPipe(reply))
-        return {HelperOutcome::Missing, {}, 0, 0};
-    PixelMemory pixels(facts.size);
-    const pid_t pid =
-        Spawn(program, RequestArguments(facts), pictureFd, reply[1], pixels.Descriptor());
-    close(reply[1]);
-    if (pid < 0)
-        close(reply[0]);
-    return Await({pid, pid < 0 ? -1 : reply[0]}, pixels, facts, cancelFd, wallMilliseconds);
-}
-
 namespace {
 
-HelperRun FromReply(ReplyReader::Reply reply)
+// The wait for the reply of a started helper. A whole reply is taken once the helper has closed
+// its output, without waiting for its end: its pixels are copied out of the memory it wrote, so
+// nothing it does afterwards reaches them. It is ended then, and waited for at once unless
+// `ending` takes it. Without a whole reply its end is waited for, to tell why.
+class ReplyWait
 {
-    HelperRun run;
-    run.peakBytes = reply.peakBytes;
-    switch (reply.status) {
-    case ReplyStatus::Decoded:
-        run.outcome = HelperOutcome::Decoded;
-        run.picture = std::move(reply.picture);
-        break;
-    case ReplyStatus::CutShort:
-        run.outcome = HelperOutcome::CutShort;
-        break;
-    case ReplyStatus::Damaged:
-        run.outcome = HelperOutcome::Damaged;
-        break;
+public:
+    ReplyWait(Started started, PixelMemory& pixels, const PictureFacts& facts,
+              EndingHelpers* ending)
+        : m_pid(started.pid), m_output(started.reply),
+          m_ended(started.pid < 0 ? -1 : int(syscall(SYS_pidfd_open, started.pid, 0))),
+          m_pixels(pixels), m_reader(facts.size), m_ending(ending)
+    {
     }
-    return run;
-}
 
-// Reads the reply of a started helper and ends it when `cancelFd` becomes readable or after
-// `wallMilliseconds`. A whole reply is taken once the helper has closed its output, without
-// waiting for its end: its pixels are copied out of the memory it wrote, so nothing it does
-// afterwards reaches them. It is ended then, and waited for here unless `ending` takes it.
-// Otherwise its end is waited for, to tell why it gave no reply.
-HelperRun Await(Started started, PixelMemory& pixels, const PictureFacts& facts, int cancelFd,
-                int wallMilliseconds, EndingHelpers* ending)
-{
-    if (started.pid < 0)
-        return {HelperOutcome::Missing, {}, 0, 0};
-    const pid_t pid = started.pid;
-    OwnedFd output(started.reply);
-    // Tells when the helper has ended, where the kernel offers it.
-    OwnedFd ended(int(syscall(SYS_pidfd_open, pid, 0)));
-
-    ReplyReader reader(facts.size);
-    std::optional<HelperOutcome> stopped;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wallMilliseconds);
-    bool broken = false;
-    bool replied = false;
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            stopped = HelperOutcome::TimedOut;
-            break;
-        }
-        // While the reply comes, its pipe; once it has ended, the process's end.
-        pollfd watched[2] = {{cancelFd, POLLIN, 0}, {-1, POLLIN, 0}};
-        if (output.Get() >= 0)
-            watched[1].fd = output.Get();
-        else if (ended.Get() >= 0)
-            watched[1].fd = ended.Get();
-        else
-            break;
-        const int ready = poll(watched, 2, int(left.count()));
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (watched[0].revents) {
-            stopped = HelperOutcome::Cancelled;
-            break;
-        }
-        if (!watched[1].revents)
-            continue;
-        if (output.Get() < 0)
-            break; // the helper has ended
-        const std::span<char> room = reader.Room();
-        const ssize_t read = ::read(output.Get(), room.data(), room.size());
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read > 0 && !reader.Took(read)) {
-            broken = true;
-            break;
-        }
-        if (read <= 0) {
-            output.Reset();
-            replied = reader.Whole();
-            if (replied)
-                break;
+    // Reads the reply until it is whole or broken, the helper has ended, `cancelFd` becomes
+    // readable, or `until` comes. Then the helper is ended if need be and the run told; at
+    // `until` it is only when `timesOut`, else nothing is told and the helper goes on.
+    std::optional<HelperRun> Until(int cancelFd, Clock::time_point until, bool timesOut)
+    {
+        if (m_pid < 0)
+            return HelperRun{HelperOutcome::Missing, {}, 0, 0};
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+            if (left.count() <= 0) {
+                if (!timesOut)
+                    return std::nullopt;
+                return Stopped(HelperOutcome::TimedOut);
+            }
+            // While the reply comes, its pipe; once it has ended, the process's end.
+            pollfd watched[2] = {{cancelFd, POLLIN, 0}, {-1, POLLIN, 0}};
+            if (m_output.Get() >= 0)
+                watched[1].fd = m_output.Get();
+            else if (m_ended.Get() >= 0)
+                watched[1].fd = m_ended.Get();
+            else
+                return Ended();
+            // Rounded up, so that a wait of less than a millisecond is not a busy one.
+            const int ready = poll(watched, 2, int(left.count()) + 1);
+            if (ready < 0 && errno != EINTR)
+                return Stopped(HelperOutcome::Failed);
+            if (watched[0].revents)
+                return Stopped(HelperOutcome::Cancelled);
+            if (!watched[1].revents)
+                continue;
+            if (m_output.Get() < 0)
+                return Ended();
+            const std::span<char> room = m_reader.Room();
+            const ssize_t read = ::read(m_output.Get(), room.data(), room.size());
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read > 0 && !m_reader.Took(read))
+                return Stopped(HelperOutcome::Failed);
+            if (read <= 0) {
+                m_output.Reset();
+                if (m_reader.Whole())
+                    return Replied();
+            }
         }
     }
-    // A helper that has replied is ended all the same: it may not end by itself.
-    if (stopped || broken || replied)
-        kill(pid, SIGKILL);
-    if (replied) {
+
+private:
+    HelperRun Replied()
+    {
+        // Ended all the same: it may not end by itself.
+        kill(m_pid, SIGKILL);
         std::optional<ReplyReader::Reply> reply =
-            reader.Finish(reader.SaysDecoded() ? pixels.Take() : QImage());
-        if (ending)
-            ending->Add(pid);
+            m_reader.Finish(m_reader.SaysDecoded() ? m_pixels.Take() : QImage());
+        if (m_ending)
+            m_ending->Add(m_pid);
         else
-            ReapHelper(pid);
+            ReapHelper(m_pid);
         if (!reply)
             return {HelperOutcome::Failed, {}, 0, 0};
-        return FromReply(std::move(*reply));
+        HelperRun run;
+        run.peakBytes = reply->peakBytes;
+        switch (reply->status) {
+        case ReplyStatus::Decoded:
+            run.outcome = HelperOutcome::Decoded;
+            run.picture = std::move(reply->picture);
+            break;
+        case ReplyStatus::CutShort:
+            run.outcome = HelperOutcome::CutShort;
+            break;
+        case ReplyStatus::Damaged:
+            run.outcome = HelperOutcome::Damaged;
+            break;
+        }
+        return run;
     }
-    const int status = ReapHelper(pid);
-    HelperRun run;
-    run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    if (stopped)
-        run.outcome = *stopped;
-    else if (run.endSignal == SIGXCPU)
-        run.outcome = HelperOutcome::TimedOut;
-    else
-        run.outcome = HelperOutcome::Failed;
-    return run;
-}
+
+    HelperRun Stopped(HelperOutcome outcome)
+    {
+        kill(m_pid, SIGKILL);
+        HelperRun run = Ended();
+        run.outcome = outcome;
+        return run;
+    }
+
+    // The helper has ended without a whole reply, or is ending: why.
+    HelperRun Ended()
+    {
+        const int status = ReapHelper(m_pid);
+        HelperRun run;
+        run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        run.outcome =
+            run.endSignal == SIGXCPU ? HelperOutcome::TimedOut : HelperOutcome::Failed;
+        return run;
+    }
+
+    pid_t m_pid;
+    OwnedFd m_output;
+    // Tells when the helper has ended, where the kernel offers it.
+    OwnedFd m_ended;
+    PixelMemory& m_pixels;
+    ReplyReader m_reader;
+    EndingHelpers* m_ending;
+};
 
 // Hands the picture of `file` to the helper that `start` starts with the picture's and the pixel
-// memory's descriptors, and waits for its answer without blocking the window.
+// memory's descriptors, and waits for its answer, after the first milliseconds without blocking
+// the window.
 HelperRun DecodeWith(QIODevice& file, const PictureFacts& facts,
                      const std::function<Started(int pictureFd, int pixelFd)>& start,
                      EndingHelpers* ending = nullptr)
@@ -408,16 +408,36 @@ HelperRun DecodeWith(QIODevice& file, const PictureFacts& facts,
     if (fd < 0)
         return {HelperOutcome::Missing, {}, 0, 0};
     PixelMemory pixels(facts.size);
-    // Handed over here, so that the helper is at work while the waiting thread starts.
-    const Started started = start(fd, pixels.Descriptor());
-    HelperRun run;
-    RunWithoutBlocking([&](int cancelFd) {
-        run = Await(started, pixels, facts, cancelFd, HelperWallSeconds * 1000, ending);
-    });
-    return run;
+    ReplyWait wait(start(fd, pixels.Descriptor()), pixels, facts, ending);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(HelperWallSeconds);
+    // A small picture is read in a few milliseconds: waited for here, in less time than the
+    // window shows a frame in, it costs less than starting the thread that waits without
+    // blocking the window.
+    std::optional<HelperRun> run =
+        wait.Until(-1, std::min(deadline, Clock::now() + QuickWait), false);
+    if (!run)
+        RunWithoutBlocking([&](int cancelFd) { run = wait.Until(cancelFd, deadline, true); });
+    return *run;
 }
 
 } // namespace
+
+HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFacts& facts,
+                          int cancelFd, int wallMilliseconds)
+{
+    int reply[2];
+    if (!ReplyPipe(reply))
+        return {HelperOutcome::Missing, {}, 0, 0};
+    PixelMemory pixels(facts.size);
+    const pid_t pid =
+        Spawn(program, RequestArguments(facts), pictureFd, reply[1], pixels.Descriptor());
+    close(reply[1]);
+    if (pid < 0)
+        close(reply[0]);
+    ReplyWait wait({pid, pid < 0 ? -1 : reply[0]}, pixels, facts, nullptr);
+    return *wait.Until(cancelFd, Clock::now() + std::chrono::milliseconds(wallMilliseconds), true);
+}
+
 
 HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QString& program)
 {

@@ -62,8 +62,9 @@ public:
 
     // Decodes the picture of `file` (open for reading; a file, or any device whose bytes are
     // then handed over in memory) with these facts in the spare, or in a helper started for it
-    // where there is none, without blocking the window (RunWithoutBlocking). The helper is
-    // ended after HelperWallSeconds at most. The next spare is started afterwards.
+    // where there is none. A picture that takes longer than a few milliseconds is waited for
+    // without blocking the window (RunWithoutBlocking). The helper is ended after
+    // HelperWallSeconds at most. The next spare is started afterwards.
     HelperRun Decode(QIODevice& file, const PictureFacts& facts);
 
 private:

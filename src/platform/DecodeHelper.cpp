@@ -283,8 +283,7 @@ public:
         : m_pid(started.pid), m_output(started.reply),
           m_ended(started.pid < 0 ? -1 : int(syscall(SYS_pidfd_open, started.pid, 0))),
           m_pixels(pixels), m_reader(facts.size), m_ending(ending)
-    {
-    }
+    {}
 
     // Reads the reply until it is whole or broken, the helper has ended, `cancelFd` becomes
     // readable, or `until` comes. Then the helper is ended if need be and the run told; at
@@ -377,8 +376,7 @@ private:
         const int status = ReapHelper(m_pid);
         HelperRun run;
         run.endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        run.outcome =
-            run.endSignal == SIGXCPU ? HelperOutcome::TimedOut : HelperOutcome::Failed;
+        run.outcome = run.endSignal == SIGXCPU ? HelperOutcome::TimedOut : HelperOutcome::Failed;
         return run;
     }
 
@@ -438,7 +436,6 @@ HelperRun RunDecodeHelper(const QString& program, int pictureFd, const PictureFa
     return *wait.Until(cancelFd, Clock::now() + std::chrono::milliseconds(wallMilliseconds), true);
 }
 
-
 HelperRun DecodeOutside(QIODevice& file, const PictureFacts& facts, const QString& program)
 {
     return DecodeWith(file, facts, [&](int pictureFd, int pixelFd) {
@@ -453,8 +450,7 @@ struct SpareDecodeHelper::Waiting
 
 SpareDecodeHelper::SpareDecodeHelper(QString program)
     : m_program(std::move(program)), m_ending(std::make_unique<EndingHelpers>())
-{
-}
+{}
 
 SpareDecodeHelper::~SpareDecodeHelper()
 {
@@ -486,16 +482,19 @@ void SpareDecodeHelper::Replenish()
 
 HelperRun SpareDecodeHelper::Decode(QIODevice& file, const PictureFacts& facts)
 {
-    const HelperRun run = DecodeWith(file, facts, [&](int pictureFd, int pixelFd) {
-        if (const std::unique_ptr<Waiting> waiting = Take()) {
-            if (SendRequest(waiting->spare, facts, pictureFd, pixelFd)) {
-                close(waiting->spare.request);
-                return waiting->spare.started;
+    const HelperRun run = DecodeWith(
+        file, facts,
+        [&](int pictureFd, int pixelFd) {
+            if (const std::unique_ptr<Waiting> waiting = Take()) {
+                if (SendRequest(waiting->spare, facts, pictureFd, pixelFd)) {
+                    close(waiting->spare.request);
+                    return waiting->spare.started;
+                }
+                Discard(waiting->spare);
             }
-            Discard(waiting->spare);
-        }
-        return StartForPicture(m_program, facts, pictureFd, pixelFd);
-    }, m_ending.get());
+            return StartForPicture(m_program, facts, pictureFd, pixelFd);
+        },
+        m_ending.get());
     // The next spare starts once the event loop turns again, after whatever the picture was for
     // (a map shown, a cell drawn): starting a program takes a few milliseconds of this thread.
     if (QCoreApplication::instance() && QThread::currentThread() == thread())

@@ -203,8 +203,8 @@ private slots:
             << int(HelperOutcome::Failed);
         // A whole reply is taken when the output closes, not when the helper ends: what it does
         // afterwards cannot reach the pixels, which have been copied out by then.
-        QTest::newRow("whole, then fails") << pixel + decoded + "; exit 1"
-                                           << int(HelperOutcome::Decoded);
+        QTest::newRow("whole, then fails")
+            << pixel + decoded + "; exit 1" << int(HelperOutcome::Decoded);
         QTest::newRow("whole, closes its output, never ends")
             << pixel + decoded + "; exec sleep 1000 >&-" << int(HelperOutcome::Decoded);
         QTest::newRow("out of processor time")

@@ -80,6 +80,23 @@ QList<int> WaitingSpares()
     return Children(true);
 }
 
+// The children of this process, each with its state and command line: what a failed count of
+// spares saw.
+QByteArray DescribeChildren()
+{
+    QByteArray text;
+    for (const int pid : Children(false)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        text += QByteArray::number(pid) + ' ' + (lines.size() > 2 ? lines[2] : QByteArray()) +
+                ' ' + command.readAll().replace('\0', ' ') + "; ";
+    }
+    return text;
+}
+
 PictureFacts OnePixelBmp()
 {
     PictureFacts facts;
@@ -161,7 +178,10 @@ private slots:
                     here.setColorSpace({});
                     QVERIFY(!here.isNull());
                     QVERIFY2(outside == here, qPrintable(name));
-                    QTRY_COMPARE(WaitingSpares().size(), 1);
+                    // The next spare is started once the event loop turns; on a busy machine its
+                    // start may take seconds.
+                    QTRY_VERIFY2_WITH_TIMEOUT(WaitingSpares().size() == 1,
+                                              DescribeChildren().constData(), 30000);
                     if (round == 1) {
                         // Ended for good before the next picture: its socket is closed then.
                         kill(pid_t(WaitingSpares().constFirst()), SIGKILL);

@@ -91,8 +91,8 @@ QByteArray DescribeChildren()
         if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> lines = status.readAll().split('\n');
-        text += QByteArray::number(pid) + ' ' + (lines.size() > 2 ? lines[2] : QByteArray()) +
-                ' ' + command.readAll().replace('\0', ' ') + "; ";
+        text += QByteArray::number(pid) + ' ' + (lines.size() > 2 ? lines[2] : QByteArray()) + ' ' +
+                command.readAll().replace('\0', ' ') + "; ";
     }
     return text;
 }

@@ -57,22 +57,50 @@ QString Script(const TestFolders& folders, const QString& name, const QByteArray
 }
 
 // The decoding helpers that wait as spares, started by this process.
+// Whether the process, as its status and stat files say, is ending: told to end (SIGKILL
+// pending) or already on its way out (PF_EXITING), while its command line may still be read.
+bool Ending(const QByteArray& status, const QByteArray& stat)
+{
+    constexpr quint64 Kill = quint64(1) << (SIGKILL - 1);
+    constexpr quint64 Exiting = 0x4; // PF_EXITING
+    for (const QByteArray& line : status.split('\n'))
+        if ((line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) &&
+            (line.mid(7).trimmed().toULongLong(nullptr, 16) & Kill))
+            return true;
+    // The fields after the command's name, which may hold spaces: the seventh is the flags.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 6 && (fields[6].toULongLong() & Exiting);
+}
+
 // The processes this one started and has not yet waited for (ended ones too); with `spares`,
-// only the spare helpers that wait (a helper that has ended has no command line).
+// only the spare helpers that wait: not those that have ended (no command line) or are ending
+// (a helper that has answered is ended, and waited for later).
 QList<int> Children(bool spares)
 {
     QList<int> children;
     const QString parent = QString::number(getpid());
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+        if (!status.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly) ||
+            !command.open(QIODevice::ReadOnly))
             continue;
-        if (status.readAll().contains("\nPPid:\t" + parent.toLatin1() + '\n') &&
-            (!spares || command.readAll().split('\0').contains("--spare")))
+        const QByteArray state = status.readAll();
+        if (!state.contains("\nPPid:\t" + parent.toLatin1() + '\n'))
+            continue;
+        if (!spares ||
+            (command.readAll().split('\0').contains("--spare") && !Ending(state, stat.readAll())))
             children << pid.toInt();
     }
     return children;
+}
+
+// Whether the child has ended (its descriptors closed) and waits to be waited for.
+bool HasEnded(int pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    return status.open(QIODevice::ReadOnly) && status.readAll().contains("\nState:\tZ");
 }
 
 QList<int> WaitingSpares()
@@ -184,8 +212,10 @@ private slots:
                                               DescribeChildren().constData(), 30000);
                     if (round == 1) {
                         // Ended for good before the next picture: its socket is closed then.
-                        kill(pid_t(WaitingSpares().constFirst()), SIGKILL);
-                        QTRY_VERIFY(WaitingSpares().isEmpty());
+                        const int killed = WaitingSpares().constFirst();
+                        kill(pid_t(killed), SIGKILL);
+                        QTRY_VERIFY(HasEnded(killed));
+                        QVERIFY(WaitingSpares().isEmpty());
                     }
                 }
             }

@@ -17,6 +17,7 @@
 #include "Sandbox.h"
 #include "WarmUp.h"
 #include "base/PictureBounds.h"
+#include "base/PictureFacts.h"
 #include "base/PictureProtocol.h"
 #include "platform/decode/PictureDecoder.h"
 
@@ -37,17 +38,20 @@
 
 namespace {
 
-// Writes all of `bytes` to the descriptor.
-bool WriteAll(int fd, const char* bytes, qsizetype count)
+// Writes all of `bytes` to the descriptor: where it stands, or from offset `at` on (a file).
+bool WriteAll(int fd, const char* bytes, qsizetype count, off_t at = -1)
 {
     while (count > 0) {
-        const ssize_t written = write(fd, bytes, std::size_t(count));
+        const ssize_t written = at < 0 ? write(fd, bytes, std::size_t(count))
+                                       : pwrite(fd, bytes, std::size_t(count), at);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return false;
         bytes += written;
         count -= written;
+        if (at >= 0)
+            at += written;
     }
     return true;
 }
@@ -66,17 +70,12 @@ qint64 PeakBytes(int statusFd)
     return line ? std::atoll(line + 6) * 1024 : 0;
 }
 
-// Bytes of the pixels of a picture of `size`, rows without padding.
-qint64 PixelMemoryBytes(QSize size)
-{
-    return qint64(size.width()) * size.height() * 4;
-}
-
 // Whether `fd` holds memory for exactly the pixels of a picture of `size`.
 bool HoldsPixels(int fd, QSize size)
 {
     struct stat facts = {};
-    return fstat(fd, &facts) == 0 && facts.st_size == off_t(PixelMemoryBytes(size));
+    return fstat(fd, &facts) == 0 &&
+           facts.st_size == off_t(qev::PixelBytes(size.width(), size.height(), 32));
 }
 
 // Writes the pixels of a decoded picture into the editor's pixel memory at `pixelFd`, then the
@@ -89,19 +88,10 @@ bool Reply(qev::ReplyStatus status, const QImage& picture, int statusFd, int pix
     if (!picture.isNull()) {
         // Copied by the kernel: quicker than mapping the memory here, whose every page would
         // cost a fault of its own.
-        if (picture.bytesPerLine() != qsizetype(picture.width()) * 4)
+        if (picture.bytesPerLine() != qsizetype(picture.width()) * 4 ||
+            !WriteAll(pixelFd, reinterpret_cast<const char*>(picture.constBits()),
+                      picture.sizeInBytes(), 0))
             return false;
-        const auto* bytes = reinterpret_cast<const char*>(picture.constBits());
-        const qsizetype length = picture.sizeInBytes();
-        for (qsizetype done = 0; done < length;) {
-            const ssize_t written =
-                pwrite(pixelFd, bytes + done, std::size_t(length - done), off_t(done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            done += written;
-        }
     }
     const auto head = qev::ReplyHead(status, picture.size(), peak);
     const bool written = WriteAll(STDOUT_FILENO, head.data(), qsizetype(head.size()));
@@ -196,7 +186,8 @@ int main(int argc, char** argv)
     }
     if (!HoldsPixels(pixelFd, facts->size))
         pixelFd = -1;
-    qev::sandbox::LimitFileWrites(pixelFd < 0 ? 0 : PixelMemoryBytes(facts->size));
+    qev::sandbox::LimitFileWrites(
+        pixelFd < 0 ? 0 : qev::PixelBytes(facts->size.width(), facts->size.height(), 32));
 
     QFile picture;
     if (!picture.open(pictureFd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
